@@ -1,0 +1,11 @@
+// The framework layer: types, strings, files, archives, exceptions and
+// collections, with the names and semantics that MFC code expects.
+#pragma once
+
+#include "platform/afx/afxtypes.h"
+#include "platform/afx/afxexcept.h"
+#include "platform/afx/afxstr.h"
+#include "platform/afx/afxfile.h"
+#include "platform/afx/afxarchive.h"
+#include "platform/afx/afxcoll.h"
+#include "platform/afx/cp949.h"

@@ -1,0 +1,85 @@
+// Files: CFile on the operating system's files, CMemFile in memory.
+#pragma once
+
+#include <vector>
+
+#include "platform/afx/afxexcept.h"
+#include "platform/afx/afxstr.h"
+#include "platform/afx/afxtypes.h"
+
+class CFile {
+public:
+    enum OpenFlags {
+        modeRead = 0x0000,
+        modeWrite = 0x0001,
+        modeReadWrite = 0x0002,
+        shareCompat = 0x0000,
+        shareExclusive = 0x0010,
+        shareDenyWrite = 0x0020,
+        shareDenyRead = 0x0030,
+        shareDenyNone = 0x0040,
+        modeNoInherit = 0x0080,
+        modeCreate = 0x1000,
+        modeNoTruncate = 0x2000,
+        typeText = 0x4000,
+        typeBinary = 0x8000
+    };
+    enum SeekPosition { begin = 0x0, current = 0x1, end = 0x2 };
+
+    CFile();
+    // Opens the file or throws CFileException.
+    CFile(LPCTSTR lpszFileName, UINT nOpenFlags);
+    virtual ~CFile();
+    CFile(const CFile&) = delete;
+    CFile& operator=(const CFile&) = delete;
+
+    virtual BOOL Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pError = nullptr);
+    virtual UINT Read(void* lpBuf, UINT nCount);
+    virtual void Write(const void* lpBuf, UINT nCount);
+    virtual ULONGLONG Seek(LONGLONG lOff, UINT nFrom);
+    virtual ULONGLONG GetLength() const;
+    virtual void SetLength(ULONGLONG dwNewLen);
+    virtual ULONGLONG GetPosition() const;
+    virtual void Flush();
+    virtual void Close();
+    virtual void Abort();
+
+    void SeekToBegin() { Seek(0, begin); }
+    ULONGLONG SeekToEnd() { return Seek(0, end); }
+    CString GetFilePath() const { return m_strFileName; }
+    BOOL IsOpen() const { return m_fd >= 0; }
+
+protected:
+    int m_fd = -1;
+    CString m_strFileName;
+};
+
+// A file in memory that grows as it is written. Attach copies a buffer in for
+// reading; Detach hands the bytes out (allocated with malloc, as the
+// framework does); GetData and GetLength read them in place.
+class CMemFile : public CFile {
+public:
+    explicit CMemFile(UINT nGrowBytes = 1024);
+    CMemFile(BYTE* lpBuffer, UINT nBufferSize, UINT nGrowBytes = 0);
+    ~CMemFile() override;
+
+    void Attach(BYTE* lpBuffer, UINT nBufferSize, UINT nGrowBytes = 0);
+    BYTE* Detach();
+
+    BOOL Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pError = nullptr) override;
+    UINT Read(void* lpBuf, UINT nCount) override;
+    void Write(const void* lpBuf, UINT nCount) override;
+    ULONGLONG Seek(LONGLONG lOff, UINT nFrom) override;
+    ULONGLONG GetLength() const override;
+    void SetLength(ULONGLONG dwNewLen) override;
+    ULONGLONG GetPosition() const override;
+    void Flush() override;
+    void Close() override;
+    void Abort() override;
+
+    const BYTE* GetData() const { return m_data.data(); }
+
+private:
+    std::vector<BYTE> m_data;
+    size_t m_nPosition = 0;
+};
