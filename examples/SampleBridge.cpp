@@ -1,0 +1,167 @@
+#include "examples/SampleBridge.h"
+
+#include "catalogue/BeamDB.h"
+#include "model/BeamData.h"
+#include "model/GuardWall.h"
+#include "model/HDanData.h"
+#include "model/JijumData.h"
+#include "model/SegData.h"
+#include "model/SpanData.h"
+#include "platform/alignment/LineInfo.h"
+
+#include <cmath>
+
+namespace sample {
+
+namespace {
+
+// The alignment: a tangent from BP, a left-hand curve of R = 300 m with
+// clothoids of A = 150 m on either side, and a tangent to EP.
+void DefineAlignment(CLineInfoApp& line)
+{
+    line.SetStationBp(0);
+    CLineIpData bp;
+    bp.m_xy = CDPoint(0, 0);
+    CLineIpData ip;
+    ip.m_xy = CDPoint(250000, 0);
+    ip.m_dRadius = 300000;
+    ip.m_dTransIn = 150000;
+    ip.m_dTransOut = 150000;
+    CLineIpData ep;
+    ep.m_xy = CDPoint(500000, 200000);
+    line.AddIp(bp);
+    line.AddIp(ip);
+    line.AddIp(ep);
+
+    line.AddVip(0, 50000);
+    line.AddVip(150000, 53000, 80000);
+    line.AddVip(400000, 51000);
+
+    // Normal crossfall on the tangent, superelevation on the curve.
+    line.AddPyungubae(0, -0.02, -0.02);
+    line.AddPyungubae(107000, -0.02, -0.02);
+    line.AddPyungubae(182000, 0.04, -0.04);
+
+    CString sMsg;
+    line.SetDataIp(sMsg);
+}
+
+// The cross-section: guard fence, two lanes, guard fence.
+void DefineCrossSection(CHDanData& hdan)
+{
+    const double dWidth[] = {450, 11100, 450};
+    const long nType[] = {1, 0, 1};
+    hdan.m_nQtyHDan = 3;
+    for (int i = 0; i < 3; ++i) {
+        hdan.m_dLengthHDan[i] = dWidth[i];
+        hdan.m_nTypeHDan[i] = nType[i];
+        hdan.m_dSlopeHDan[i] = -0.02;
+    }
+    hdan.m_dThickPave = 80;
+    hdan.m_dThickSlab = 240;
+    MakeObjArray<CGuardWall>(3, hdan.m_arrGuardWall);
+    for (int i = 0; i < 3; ++i) {
+        CGuardWall* pGW = static_cast<CGuardWall*>(hdan.m_arrGuardWall[i]);
+        pGW->m_nType = nType[i];
+        pGW->m_nNumberHDan = i;
+        pGW->m_bLeftGuardFence = i == 0;
+        pGW->m_dWidthHDan = dWidth[i];
+        pGW->SetDataDefaultGuardWall(hdan.m_dThickPave);
+    }
+}
+
+}  // namespace
+
+void BuildThreeSpanBridge(CKorvaneApp& app)
+{
+    DefineAlignment(*app.m_pLineInfoApp);
+
+    app.m_sNameBridge = "샘플 3경간 PSC교";
+    const double dStaStt = 100000;
+    const double dLenSpan[] = {30000, 30000, 30000};
+    const double dAngle[] = {90, 75, 80, 90};
+    app.SetQtyJigan(3);
+    app.SetStationBridgeStt(dStaStt);
+    app.SetLenBridge(dLenSpan[0] + dLenSpan[1] + dLenSpan[2]);
+
+    app.MakeJijum(4);
+    app.SetDataDefaultJijum();
+    double sta = dStaStt;
+    for (long j = 0; j < 4; ++j) {
+        CJijumData* pJ = app.GetJijum(j);
+        pJ->m_dStation = sta;
+        pJ->m_dAngle = dAngle[j];
+        if (j < 3) {
+            pJ->m_dLenJiganDefault = dLenSpan[j];
+            sta += dLenSpan[j];
+        }
+        for (long s = 0; s < 2; ++s) {
+            const bool bHasSpan = (s == 0 && j > 0) || (s == 1 && j < 3);
+            if (!bHasSpan)
+                continue;
+            pJ->SetDataDefaultJijum(s);
+            pJ->m_dLenUgan[s] = 50;
+            pJ->m_dLenSlabToGirder[s] = 50;
+            pJ->m_dLenGirderToShoe[s] = 350;
+            pJ->m_dAngShoeLine[s] = dAngle[j];
+        }
+    }
+
+    // The girders come from the built-in catalogue: the PSC road girder
+    // closest to the span length.
+    CBeamDB db;
+    db.InitBeamDB_PSC_Road();
+    const CBeamData* pStd = NULL;
+    for (INT_PTR i = 0; i < db.m_arrBeamPscRoad.GetSize(); ++i) {
+        const CBeamData* pBeam = static_cast<const CBeamData*>(db.m_arrBeamPscRoad[i]);
+        if (!pStd || std::fabs(pBeam->m_dLenBeam - 29900) < std::fabs(pStd->m_dLenBeam - 29900))
+            pStd = pBeam;
+    }
+
+    app.MakeSegData(1);
+    CSegData* pSeg = app.GetSegData(0);
+    pSeg->m_sNameSeg = "S1";
+    pSeg->m_nJijumStt = 0;
+    pSeg->m_nJijumEnd = 3;
+    pSeg->m_nQtySpan = 3;
+    pSeg->m_nTypeGirder = 0;
+    pSeg->SetDataDefaultCrossDanbu(TRUE);
+    pSeg->SetDataDefaultCrossDanbu(FALSE);
+    pSeg->SetDataDefaultCrossMid();
+    DefineCrossSection(*pSeg->m_pHDanData);
+    pSeg->MakeSpan(3);
+    for (long n = 0; n < 3; ++n) {
+        CSpanData* pSpan = pSeg->GetSpan(n);
+        pSpan->MakeBeam(5, pStd ? pStd->m_pSectionDanbu->m_nType : 0);
+        pSpan->m_nNumBeamStandard = 2;
+        for (long g = 0; g < 5; ++g) {
+            CBeamData* pBeam = pSpan->GetBeamData(g);
+            if (pStd)
+                *pBeam = *pStd;
+            pBeam->m_dLenBeam = dLenSpan[n] - 100;
+        }
+    }
+    app.SetDataDefaultAngle();
+    for (long j = 0; j < 4; ++j)
+        app.GetJijum(j)->m_dAngle = dAngle[j];
+}
+
+std::vector<BYTE> StoreProject(CKorvaneData& project)
+{
+    CMemFile f;
+    {
+        CArchive ar(&f, CArchive::store);
+        project.Serialize(ar);
+        ar.Close();
+    }
+    return std::vector<BYTE>(f.GetData(), f.GetData() + f.GetLength());
+}
+
+void LoadProject(CKorvaneData& project, const std::vector<BYTE>& bytes)
+{
+    CMemFile f(const_cast<BYTE*>(bytes.data()), static_cast<UINT>(bytes.size()));
+    CArchive ar(&f, CArchive::load);
+    project.Serialize(ar);
+}
+
+}  // namespace sample

@@ -1,0 +1,4 @@
+#include "model/KorvaneApp.h"
+
+CKorvaneApp::CKorvaneApp() = default;
+CKorvaneApp::~CKorvaneApp() = default;

@@ -1,0 +1,281 @@
+// Cross-section elements of a segment: accessors of its layout record,
+// lookups and counts of barrier records by kind, splitting and merging.
+#include "model/GuardWall.h"
+#include "model/HDanData.h"
+#include "model/KorvaneData.h"
+#include "model/ObjArray.h"
+#include "model/SegData.h"
+
+namespace {
+
+constexpr long kMaxHDan = 30;  // elements of one cross-section
+
+inline bool InRange(long i) { return i >= 0 && i < kMaxHDan; }
+
+inline long ClampHDan(long n) { return n < 0 ? 0 : (n > kMaxHDan ? kMaxHDan : n); }
+
+typedef BOOL (CGuardWall::*GuardWallTest)() const;
+
+// The n-th record of the list (from 0) that passes the test.
+CGuardWall* FindGuardWall(const CHDanData* pHDan, GuardWallTest test, long n)
+{
+    if (!pHDan)
+        return NULL;
+    long nFound = 0;
+    for (INT_PTR i = 0; i < pHDan->m_arrGuardWall.GetSize(); ++i) {
+        CGuardWall* pGW = static_cast<CGuardWall*>(pHDan->m_arrGuardWall[i]);
+        if (pGW && (pGW->*test)()) {
+            if (nFound == n)
+                return pGW;
+            ++nFound;
+        }
+    }
+    return NULL;
+}
+
+long CountGuardWall(const CHDanData* pHDan, GuardWallTest test, INT_PTR nLimit = -1)
+{
+    if (!pHDan)
+        return 0;
+    INT_PTR nSize = pHDan->m_arrGuardWall.GetSize();
+    if (nLimit >= 0 && nLimit < nSize)
+        nSize = nLimit;
+    long nCount = 0;
+    for (INT_PTR i = 0; i < nSize; ++i) {
+        const CGuardWall* pGW = static_cast<const CGuardWall*>(pHDan->m_arrGuardWall[i]);
+        if (pGW && (pGW->*test)())
+            ++nCount;
+    }
+    return nCount;
+}
+
+}  // namespace
+
+CHDanData* CKorvaneData::HDanAt(long seg) const { return GetSegData(seg)->m_pHDanData; }
+
+// Plain accessors: element and rail-line indices outside the fixed arrays
+// read 0 and write nothing.
+#define KORVANE_HDAN_VALUE(GetName, SetName, Type, field)                          \
+    Type CKorvaneData::GetName(long seg) const { return HDanAt(seg)->field; }      \
+    void CKorvaneData::SetName(long seg, Type v) { HDanAt(seg)->field = v; }
+
+#define KORVANE_HDAN_INDEXED(GetName, SetName, Type, field)                        \
+    Type CKorvaneData::GetName(long seg, long i) const                            \
+    {                                                                             \
+        return InRange(i) ? HDanAt(seg)->field[i] : Type();                        \
+    }                                                                             \
+    void CKorvaneData::SetName(long seg, long i, Type v)                          \
+    {                                                                             \
+        if (InRange(i))                                                           \
+            HDanAt(seg)->field[i] = v;                                            \
+    }
+
+KORVANE_HDAN_VALUE(GetDisBaseElevation, SetDisBaseElevation, double, m_dDisBaseElevation)
+KORVANE_HDAN_VALUE(GetDisBaseElevationRL, SetDisBaseElevationRL, double, m_dDisBaseElevationRL)
+KORVANE_HDAN_VALUE(GetHeightRail, SetHeightRail, double, m_dHeightRail)
+KORVANE_HDAN_VALUE(GetQtyRailNode, SetQtyRailNode, long, m_nQtyRailNode)
+KORVANE_HDAN_VALUE(GetSlopeDosang, SetSlopeDosang, double, m_dSlopeDosang)
+KORVANE_HDAN_VALUE(GetHeightDosangUnderTie, SetHeightDosang, double, m_dHeightDosangUnderTie)
+KORVANE_HDAN_VALUE(IsLevelFrRoadCenterToEdge, SetLevelFrRoadCenterToEdge, BOOL, m_bLevelFrRoadCenterToEdge)
+KORVANE_HDAN_VALUE(IsApplyLineSlope, SetApplyLineSlope, BOOL, m_bApplyLineSlope)
+KORVANE_HDAN_INDEXED(GetLenRailByLine, SetLengthRailByLine, double, m_dLenRailByLine)
+KORVANE_HDAN_INDEXED(GetNumRailLine, SetRailLineNumber, long, m_nNumRailLine)
+KORVANE_HDAN_INDEXED(GetLenHDan, SetLengthHDan, double, m_dLengthHDan)
+KORVANE_HDAN_INDEXED(GetSlopeHDan, SetSlopeHDan, double, m_dSlopeHDan)
+KORVANE_HDAN_INDEXED(GetTypeHDan, SetTypeHDan, long, m_nTypeHDan)
+KORVANE_HDAN_INDEXED(IsVariableLenHDan, SetHDanVariableLen, BOOL, m_bVariableLenHDan)
+
+#undef KORVANE_HDAN_VALUE
+#undef KORVANE_HDAN_INDEXED
+
+long CKorvaneData::GetQtyHDan(long seg) const { return HDanAt(seg)->m_nQtyHDan; }
+
+// A layout holds at most 30 elements.
+void CKorvaneData::SetQtyHDan(long seg, long n) { HDanAt(seg)->m_nQtyHDan = ClampHDan(n); }
+
+void CKorvaneData::SetLevelHDan(long seg, long i, BOOL b)
+{
+    if (InRange(i))
+        HDanAt(seg)->m_bLevelHDan[i] = b;
+}
+
+void CKorvaneData::SetQtyHDanRoad(long seg, long n) { HDanAt(seg)->m_nQtyHDanRoad = ClampHDan(n); }
+
+void CKorvaneData::SetLengthHDanRoad(long seg, long i, double d)
+{
+    if (InRange(i))
+        HDanAt(seg)->m_dLengthHDanRoad[i] = d;
+}
+
+void CKorvaneData::SetLevelHDanRoad(long seg, long i, BOOL b)
+{
+    if (InRange(i))
+        HDanAt(seg)->m_bLevelHDanRoad[i] = b;
+}
+
+void CKorvaneData::SetSlopeHDanRoad(long seg, long i, double d)
+{
+    if (InRange(i))
+        HDanAt(seg)->m_dSlopeHDanRoad[i] = d;
+}
+
+void CKorvaneData::SetTypeHDanRoad(long seg, long i, long n)
+{
+    if (InRange(i))
+        HDanAt(seg)->m_nTypeHDanRoad[i] = n;
+}
+
+double CKorvaneData::GetThickPave(long seg) const { return HDanAt(seg)->m_dThickPave; }
+
+BOOL CKorvaneData::IsLevelHDanApplyLineSlope(long seg, long i) const
+{
+    if (!InRange(i))
+        return 0;
+    const CHDanData* pHDan = HDanAt(seg);
+    if (pHDan->m_bApplyLineSlope)
+        return pHDan->m_bLevelHDan[i];
+    return pHDan->m_dSlopeHDan[i] == 0 ? 1 : 0;
+}
+
+long CKorvaneData::GetQtyHDanVariableLen(long seg) const
+{
+    const CHDanData* pHDan = HDanAt(seg);
+    const long nQty = ClampHDan(pHDan->m_nQtyHDan);
+    long nCount = 0;
+    for (long i = 0; i < nQty; ++i)
+        if (pHDan->m_bVariableLenHDan[i])
+            ++nCount;
+    return nCount;
+}
+
+long CKorvaneData::GetQtyGuardWall(long seg) const
+{
+    return static_cast<long>(HDanAt(seg)->m_arrGuardWall.GetSize());
+}
+
+CGuardWall* CKorvaneData::GetGuardWallByHDan(long seg, long i) const
+{
+    const CHDanData* pHDan = HDanAt(seg);
+    if (i < 0 || i >= pHDan->m_arrGuardWall.GetSize())
+        return NULL;
+    return static_cast<CGuardWall*>(pHDan->m_arrGuardWall[i]);
+}
+
+void CKorvaneData::MakeGuardWall(long seg, long n)
+{
+    if (CHDanData* pHDan = HDanAt(seg))
+        MakeObjArray<CGuardWall>(n, pHDan->m_arrGuardWall);
+}
+
+void CKorvaneData::SetHDanRoad(long seg, long nQty, long nAt)
+{
+    CHDanData* pHDan = HDanAt(seg);
+    if (!pHDan)
+        return;
+    const long c = ClampHDan(pHDan->m_nQtyHDan);
+    if (nAt < 0 || nAt >= c)
+        return;
+    // A split needs room for one more element.
+    if (nQty > c && c >= kMaxHDan)
+        return;
+    pHDan->m_nQtyHDan = ClampHDan(nQty);
+    if (nQty == c)
+        return;
+
+    double dLen[kMaxHDan], dSlope[kMaxHDan];
+    long nType[kMaxHDan];
+    for (long j = 0; j < kMaxHDan; ++j) {
+        dLen[j] = pHDan->m_dLengthHDan[j];
+        dSlope[j] = pHDan->m_dSlopeHDan[j];
+        nType[j] = pHDan->m_nTypeHDan[j];
+    }
+    for (long j = nAt + 1; j < kMaxHDan; ++j) {
+        pHDan->m_dLengthHDan[j] = 0;
+        pHDan->m_dSlopeHDan[j] = 0;
+        pHDan->m_nTypeHDan[j] = 0;
+    }
+
+    if (nQty > c) {
+        pHDan->m_dLengthHDan[nAt] = dLen[nAt] / 2;
+        pHDan->m_dLengthHDan[nAt + 1] = dLen[nAt] / 2;
+        pHDan->m_dSlopeHDan[nAt + 1] = dSlope[nAt];
+        pHDan->m_nTypeHDan[nAt + 1] = nType[nAt];
+        for (long j = nAt + 2; j < kMaxHDan; ++j) {
+            pHDan->m_dLengthHDan[j] = dLen[j - 1];
+            pHDan->m_dSlopeHDan[j] = dSlope[j - 1];
+            pHDan->m_nTypeHDan[j] = nType[j - 1];
+        }
+        return;
+    }
+
+    if (c == 1)
+        return;  // merging the only element only sets the count
+    if (nAt == c - 1) {
+        pHDan->m_dLengthHDan[nAt - 1] = dLen[nAt - 1] + dLen[nAt];
+        return;
+    }
+    pHDan->m_dLengthHDan[nAt] = dLen[nAt] + dLen[nAt + 1];
+    for (long j = nAt + 1; j < kMaxHDan - 1; ++j) {
+        pHDan->m_dLengthHDan[j] = dLen[j + 1];
+        pHDan->m_dSlopeHDan[j] = dSlope[j + 1];
+        pHDan->m_nTypeHDan[j] = nType[j + 1];
+    }
+    pHDan->m_dLengthHDan[kMaxHDan - 1] = 0;
+    pHDan->m_dSlopeHDan[kMaxHDan - 1] = 0;
+    pHDan->m_nTypeHDan[kMaxHDan - 1] = 0;
+}
+
+#define KORVANE_GW_LOOKUP(Kind, Predicate)                                           \
+    CGuardWall* CKorvaneData::GetGuardWall##Kind(long seg, long n) const             \
+    {                                                                                \
+        return FindGuardWall(HDanAt(seg), &CGuardWall::Predicate, n);                \
+    }
+#define KORVANE_GW_COUNT(Kind, Predicate)                                            \
+    long CKorvaneData::GetQtyHDan##Kind(long seg) const                              \
+    {                                                                                \
+        return CountGuardWall(HDanAt(seg), &CGuardWall::Predicate);                   \
+    }
+
+KORVANE_GW_LOOKUP(RoadFootway, IsTypeHDanRoadFootway)
+KORVANE_GW_LOOKUP(RoadGuardFenceAndCentralWall, IsTypeHDanRoadTotalGuardFenceAndCentralWall)
+KORVANE_GW_LOOKUP(RoadFootwayBlock, IsTypeHDanRoadFootwayBlock)
+KORVANE_GW_LOOKUP(RoadSoundProof, IsTypeHDanRoadSoundProof)
+KORVANE_GW_LOOKUP(RoadRetainingWall, IsTypeHDanRoadRetainingWall)
+KORVANE_GW_LOOKUP(RoadHandRail, IsTypeHDanRoadHandRail)
+KORVANE_GW_LOOKUP(RoadRailDike, IsTypeHDanRoadRailDike)
+KORVANE_GW_LOOKUP(RailGuardFence, IsTypeHDanRailGuardFence)
+KORVANE_GW_LOOKUP(RailDetectGravel, IsTypeHDanRailDetectGravel)
+KORVANE_GW_LOOKUP(RailDetectGravel2, IsTypeHDanRailDetectGravel2)
+KORVANE_GW_LOOKUP(RailFootway, IsTypeHDanRailFootway)
+KORVANE_GW_LOOKUP(RailFootwayBlock, IsTypeHDanRailFootwayBlock)
+KORVANE_GW_LOOKUP(RailHole, IsTypeHDanRailHole)
+KORVANE_GW_LOOKUP(RailHoleFootway, IsTypeHDanRailHoleFootway)
+
+KORVANE_GW_COUNT(RoadFootway, IsTypeHDanRoadFootway)
+KORVANE_GW_COUNT(RoadFootwayBlock, IsTypeHDanRoadFootwayBlock)
+KORVANE_GW_COUNT(RoadSoundProof, IsTypeHDanRoadSoundProof)
+KORVANE_GW_COUNT(RoadRetainingWall, IsTypeHDanRoadRetainingWall)
+KORVANE_GW_COUNT(RoadHandRail, IsTypeHDanRoadHandRail)
+KORVANE_GW_COUNT(RoadRailDike, IsTypeHDanRoadRailDike)
+KORVANE_GW_COUNT(RoadGuardFence, IsTypeHDanRoadGuardFence)
+KORVANE_GW_COUNT(RoadCentralWallFull, IsTypeHDanRoadCentralWallFull)
+KORVANE_GW_COUNT(RoadCentralWallHalf, IsTypeHDanRoadCentralWallHalf)
+KORVANE_GW_COUNT(RailGuardFence, IsTypeHDanRailGuardFence)
+KORVANE_GW_COUNT(RailDetectGravel, IsTypeHDanRailDetectGravel)
+KORVANE_GW_COUNT(RailDetectGravel2, IsTypeHDanRailDetectGravel2)
+KORVANE_GW_COUNT(RailFootway, IsTypeHDanRailFootway)
+KORVANE_GW_COUNT(RailFootwayBlock, IsTypeHDanRailFootwayBlock)
+KORVANE_GW_COUNT(RailHole, IsTypeHDanRailHole)
+KORVANE_GW_COUNT(RailHoleFootway, IsTypeHDanRailHoleFootway)
+KORVANE_GW_COUNT(RailDosangVer, IsTypeHDanRailDosangVer)
+KORVANE_GW_COUNT(RailDosangGravel, IsTypeHDanRailDosangGravel)
+
+#undef KORVANE_GW_LOOKUP
+#undef KORVANE_GW_COUNT
+
+// The only count limited to the elements in use.
+long CKorvaneData::GetQtyHDanTotalGuardFence(long seg) const
+{
+    const CHDanData* pHDan = HDanAt(seg);
+    return CountGuardWall(pHDan, &CGuardWall::IsTypeHDanRoadTotalGuardFence, ClampHDan(pHDan->m_nQtyHDan));
+}
