@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -242,8 +243,10 @@ TEST(BeamDB, ArchiveListOrder)
     CBeamDB db;
     // Distinct counts show the order of the lists: PscRoad 1, IpcRail 2, IpcRoad 3, Pf 4, PscRail 5.
     std::vector<CObArray*> order = ArchiveOrder(db);
-    for (size_t i = 0; i < order.size(); ++i)
-        MakeObjArray<CBeamData>(0, *order[i]), MakeObjArray<CBeamData>(static_cast<long>(i + 1), *order[i]);
+    for (size_t i = 0; i < order.size(); ++i) {
+        MakeObjArray<CBeamData>(0, *order[i]);
+        MakeObjArray<CBeamData>(static_cast<long>(i + 1), *order[i]);
+    }
     CBeamData plain;
     const Bytes block = StoreObject(plain);
     ASSERT_EQ(block.size(), 434u);
