@@ -62,6 +62,14 @@ public:
         return t;
     }
     double GetAngleDegree() const { return GetAngleRadian() * 57.29577951308232; }
+
+    // The direction angle as degrees, minutes, seconds and nFraction tenths
+    // of a second, with the code-page signs or, with bAscii, "%%d", ' and ";
+    // the angle is first rounded to 7 decimals of a degree. Defined with the
+    // station texts (util/CivilText.cpp).
+    CString GetStringAngle(int nFraction, BOOL bAscii) const;
+    // The same fields, unrounded, joined by "-".
+    CString GetStringAngleDash(int nFraction) const;
 };
 
 inline CDPoint operator*(double d, const CDPoint& a) { return CDPoint(d * a.x, d * a.y); }
