@@ -12,6 +12,28 @@ CDPoint RightNormal(const CDPoint& u) { return CDPoint(u.y, -u.x); }
 // Direction angle of p seen from center, in [0, 2*pi).
 double AngleFrom(const CDPoint& center, const CDPoint& p) { return (p - center).Unit().GetAngleRadian(); }
 
+// The counter-clockwise sweep from a start angle to an end angle, ends
+// included. Angles are compared through their directions relative to the
+// start, so an end point whose angle is computed the same way as the end
+// angle counts as inside.
+class ArcSweep {
+public:
+    ArcSweep(double angleStart, double angleEnd)
+        : m_dirStart(std::cos(angleStart), std::sin(angleStart)),
+          m_sweep(Relative(angleEnd))
+    {
+    }
+    bool Contains(double angle) const { return m_sweep >= Relative(angle); }
+
+private:
+    double Relative(double angle) const
+    {
+        return m_dirStart.GetRelativeDirection(CDPoint(std::cos(angle), std::sin(angle))).GetAngleRadian();
+    }
+    CDPoint m_dirStart;
+    double m_sweep;
+};
+
 // Keeps the points of a circle intersection that pass the test: the first
 // kept point ends in pMatch1; with one kept point pMatch2 becomes (0, 0);
 // with none the outputs keep what the circle gave. The second point is
@@ -173,10 +195,7 @@ int GetXyMatchLineAndCircle(CDPoint p, CDPoint dir, CDPoint center, double radiu
 
 int IsAngleInArc(double angle, double angleStart, double angleEnd)
 {
-    CDPoint dirStart(std::cos(angleStart), std::sin(angleStart));
-    CDPoint r1 = dirStart.GetRelativeDirection(CDPoint(std::cos(angle), std::sin(angle)));
-    CDPoint r2 = dirStart.GetRelativeDirection(CDPoint(std::cos(angleEnd), std::sin(angleEnd)));
-    return r2.GetAngleRadian() >= r1.GetAngleRadian() ? 1 : 0;
+    return ArcSweep(angleStart, angleEnd).Contains(angle) ? 1 : 0;
 }
 
 int GetXyMatchLineAndArc(CDPoint p, CDPoint dir, CDPoint center, double radius, double angleStart,
@@ -187,9 +206,8 @@ int GetXyMatchLineAndArc(CDPoint p, CDPoint dir, CDPoint center, double radius, 
     int n = GetXyMatchLineAndCircle(p, dir.Unit(), center, radius, pMatch1, pMatch2);
     if (n == 0)
         return 0;
-    return KeepPoints(n, pMatch1, pMatch2, [&](const CDPoint& x) {
-        return IsAngleInArc(AngleFrom(center, x), angleStart, angleEnd) != 0;
-    });
+    ArcSweep arc(angleStart, angleEnd);
+    return KeepPoints(n, pMatch1, pMatch2, [&](const CDPoint& x) { return arc.Contains(AngleFrom(center, x)); });
 }
 
 int GetXyMatchSegAndCircle(CDPoint s1, CDPoint s2, CDPoint center, double radius, CDPoint* pMatch1,
@@ -209,9 +227,9 @@ int GetXyMatchSegAndArc(CDPoint s1, CDPoint s2, CDPoint center, double radius, d
     int n = GetXyMatchLineAndCircle(s1, s2 - s1, center, radius, pMatch1, pMatch2);
     if (n == 0)
         return 0;
-    return KeepPoints(n, pMatch1, pMatch2, [&](const CDPoint& x) {
-        return IsWithinSeg(s1, s2, x) && IsAngleInArc(AngleFrom(center, x), angleStart, angleEnd) != 0;
-    });
+    ArcSweep arc(angleStart, angleEnd);
+    return KeepPoints(n, pMatch1, pMatch2,
+                      [&](const CDPoint& x) { return IsWithinSeg(s1, s2, x) && arc.Contains(AngleFrom(center, x)); });
 }
 
 int GetXyMatchCircleAndCircle(double c1x, double c1y, double r1, double c2x, double c2y, double r2,
@@ -240,9 +258,10 @@ int GetXyMatchArcAndArc(CDPoint c1, double r1, double start1, double end1, CDPoi
     int n = GetXyMatchCircleAndCircle(c1.x, c1.y, r1, c2.x, c2.y, r2, pMatch1, pMatch2);
     if (n == 0)
         return 0;
-    return KeepPoints(n, pMatch1, pMatch2, [&](const CDPoint& x) {
-        return IsAngleInArc(AngleFrom(c1, x), start1, end1) != 0 && IsAngleInArc(AngleFrom(c2, x), start2, end2) != 0;
-    });
+    ArcSweep arc1(start1, end1);
+    ArcSweep arc2(start2, end2);
+    return KeepPoints(n, pMatch1, pMatch2,
+                      [&](const CDPoint& x) { return arc1.Contains(AngleFrom(c1, x)) && arc2.Contains(AngleFrom(c2, x)); });
 }
 
 int GetXyMatchLineAndArc3Point(CDPoint p, CDPoint dir, CDPoint p1, CDPoint p2, CDPoint p3, CDPoint* pMatch1,

@@ -2,12 +2,54 @@
 
 #include <cmath>
 
+namespace {
+
+// pow(10, n) and the half unit 5 * pow(10, -(n + 1)) for the counts of
+// decimals in common use, taken from pow itself so that the table gives the
+// very same doubles.
+const int kTableMin = -20;
+const int kTableMax = 20;
+
+struct PowerTable {
+    double scale[kTableMax - kTableMin + 1];
+    double half[kTableMax - kTableMin + 1];
+    PowerTable()
+    {
+        for (int n = kTableMin; n <= kTableMax; ++n) {
+            scale[n - kTableMin] = std::pow(10.0, n);
+            half[n - kTableMin] = 5 * std::pow(10.0, -(n + 1));
+        }
+    }
+};
+
+const PowerTable& Powers()
+{
+    static const PowerTable table;
+    return table;
+}
+
+double Scale(int n)
+{
+    if (n >= kTableMin && n <= kTableMax)
+        return Powers().scale[n - kTableMin];
+    return std::pow(10.0, n);
+}
+
+double HalfUnit(int n)
+{
+    if (n >= kTableMin && n <= kTableMax)
+        return Powers().half[n - kTableMin];
+    return 5 * std::pow(10.0, -(n + 1));
+}
+
+}  // namespace
+
 double Round(double x, int n)
 {
     // Each step is rounded to a double in this order; callers depend on the
     // exact results (0.35 gives 0.3 at one decimal).
-    double m = std::pow(10.0, n);
-    double h = 5 * std::pow(10.0, -(n + 1));
+    double m = Scale(n);
+    double h = HalfUnit(n);
     double s = x + h;
     double t = s * m;
     return std::floor(t) / m;
@@ -15,13 +57,13 @@ double Round(double x, int n)
 
 double RoundUp(double x, int n)
 {
-    double m = std::pow(10.0, n);
+    double m = Scale(n);
     return std::ceil(x * m) / m;
 }
 
 double RoundDown(double x, int n)
 {
-    double m = std::pow(10.0, n);
+    double m = Scale(n);
     return std::floor(x * m) / m;
 }
 

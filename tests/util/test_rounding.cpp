@@ -18,6 +18,21 @@ TEST(Round, HalfUpInDoubleSteps)
         EXPECT_EQ(Round(c.x, c.n), c.want) << c.x << " at " << c.n;
 }
 
+TEST(Round, SameDoublesAsTheStepsForEveryCount)
+{
+    // Counts far outside everyday use (a table covers the common ones).
+    for (int n = -30; n <= 30; ++n) {
+        for (double x : {0.35, -2.5, 1234.5678, -98765.4321, 5e-06, 1e-25, 3.3e+22}) {
+            double m = std::pow(10.0, n);
+            double want = std::floor((x + 5 * std::pow(10.0, -(n + 1))) * m) / m;
+            double got = Round(x, n);
+            EXPECT_TRUE(got == want || (std::isnan(got) && std::isnan(want))) << x << " at " << n;
+            EXPECT_EQ(RoundUp(x, n), std::ceil(x * m) / m) << x << " at " << n;
+            EXPECT_EQ(RoundDown(x, n), std::floor(x * m) / m) << x << " at " << n;
+        }
+    }
+}
+
 TEST(Round, UpAndDownHaveNoHalfOffset)
 {
     EXPECT_EQ(RoundUp(-2.5, 0), -2);
