@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "util/PlaneGeometry.h"
+#include "util/Polygon2D.h"
 #include "util/Rounding.h"
 
 namespace {
@@ -318,6 +319,38 @@ void FlattenXyzPolygon(CVectorArray* pPolygon, CDPointArray* pPlane)
         const CVector* p = pPolygon->GetPtrAt(static_cast<int>(i));
         pPlane->Add(CDPoint(p->x, p->y));
     }
+}
+
+CVector GetXyzDirOfBoundingRect(const CVectorArray* pPoints, CVector N, CVector R)
+{
+    // Turn N onto +z. A normal opposite to +z gives no axis from N x z: its
+    // half turn is about the horizontal axis N x R instead, which keeps the
+    // points from being seen mirrored.
+    CVector vAxis = N.Cross(kAxisZ).Unit();
+    CDPoint turn = N.GetAngleCosSin(kAxisZ);
+    if (IsAngleZero(turn)) {
+        vAxis = CVector(1, 0, 0);
+        turn = CDPoint(1, 0);
+    } else if (turn.x == -1 && turn.y == 0) {
+        vAxis = N.Cross(R).Unit();
+        if (vAxis.IsZero())
+            vAxis = CVector(1, 0, 0);
+    }
+    const CVector vOrigin;
+    CDPointArray plane;
+    for (INT_PTR i = 0; i < pPoints->GetSize(); ++i) {
+        CVector q = pPoints->GetPtrAt(static_cast<int>(i))->RotateAroundAxis(vOrigin, vAxis, turn);
+        plane.Add(CDPoint(q.x, q.y));
+    }
+    CVector vRef = R.RotateAroundAxis(vOrigin, vAxis, turn);
+    CDPoint r(vRef.x, vRef.y);
+
+    CDPointArray hull;
+    GetConvexHull(plane, hull);
+    CDPoint d = GetXyRectOfPolygon(hull, TRUE, 5, TRUE, r);
+    if (d.x * r.x + d.y * r.y <= 0)
+        d = d * -1;
+    return R.RotateAroundAxis(vOrigin, N, r.Unit().GetRelativeDirection(d));
 }
 
 int DevelopTriangleStrip(const CVectorArray* pStrip, CDPointArray* pDeveloped)

@@ -330,3 +330,31 @@ TEST(SpaceDevelop, StripIntoThePlane)
     EXPECT_EQ(dev.GetSize(), 0);
     ExpectPt(GetXyDevelopedPoint({0, 0, 1}, &two, &dev), 0, 0);
 }
+
+TEST(SpaceFrame, DirectionOfTheBoundingRectangle)
+{
+    // A 4 x 1 rectangle turned by 30 degrees in plan, and a point inside it.
+    const double c = std::cos(M_PI / 6), s = std::sin(M_PI / 6);
+    CVector u(c, s, 0), w(-s, c, 0);
+    CVectorArray pts = MakeArray({u * 0, u * 4, u * 4 + w, w, u * 2 + w * 0.5});
+    ExpectXyz(GetXyzDirOfBoundingRect(&pts, {0, 0, 1}, {1, 0, 0}), u);
+    // The reference picks the side within 45 degrees of it, on its side.
+    ExpectXyz(GetXyzDirOfBoundingRect(&pts, {0, 0, 1}, {-1, 0, 0}), -u);
+    ExpectXyz(GetXyzDirOfBoundingRect(&pts, {0, 0, 1}, {0, 1, 0}), w);
+    // Seen from below the answer is the same direction in space, not its
+    // mirror image.
+    ExpectXyz(GetXyzDirOfBoundingRect(&pts, {0, 0, -1}, {1, 0, 0}), u);
+    ExpectXyz(GetXyzDirOfBoundingRect(&pts, {0, 0, -1}, {0, 1, 0}), w);
+
+    // A rectangle standing in the plane y = 3, its long side rising by 20
+    // degrees.
+    const double c20 = std::cos(M_PI / 9), s20 = std::sin(M_PI / 9);
+    CVector a(c20, 0, s20), b(-s20, 0, c20), o(0, 3, 0);
+    CVectorArray wall = MakeArray({o, o + a * 5, o + a * 5 + b * 2, o + b * 2});
+    ExpectXyz(GetXyzDirOfBoundingRect(&wall, {0, -1, 0}, {1, 0, 0}), a);
+    ExpectXyz(GetXyzDirOfBoundingRect(&wall, {0, 1, 0}, {1, 0, 0}), a);
+
+    // No points: the reference comes back.
+    CVectorArray none;
+    ExpectXyz(GetXyzDirOfBoundingRect(&none, {0, 0, 1}, {1, 0, 0}), 1, 0, 0);
+}
