@@ -1,9 +1,21 @@
-// Test helpers: compare a point or vector with expected coordinates.
+// Test helpers: build a vector array, compare a point or vector with
+// expected coordinates.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include "util/Point.h"
+#include "util/PointArray.h"
+
+inline CVectorArray MakeVectorArray(std::initializer_list<CVector> pts)
+{
+    CVectorArray a;
+    for (const CVector& p : pts)
+        a.Add(p);
+    return a;
+}
 
 inline void ExpectXyz(const CVector& got, double x, double y, double z, double tol = 1e-9)
 {

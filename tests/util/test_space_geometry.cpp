@@ -9,14 +9,6 @@ namespace {
 
 const CVector kUnset(-777, -777, -777);
 
-CVectorArray MakeArray(std::initializer_list<CVector> pts)
-{
-    CVectorArray a;
-    for (const CVector& p : pts)
-        a.Add(p);
-    return a;
-}
-
 }  // namespace
 
 TEST(SpaceMatch, LineAndPlane)
@@ -202,7 +194,7 @@ TEST(SpaceSlope, MoveAcrossSkew)
 TEST(SpaceFrame, TransformBetweenFrames)
 {
     // Equal frames: only the move.
-    CVectorArray a = MakeArray({{1, 2, 3}, {-1, 0, 4}});
+    CVectorArray a = MakeVectorArray({{1, 2, 3}, {-1, 0, 4}});
     TransformXyzArray(&a, {1, 1, 1}, {2, 3, 4}, {0, 0, 1}, {0, 0, 1}, {1, 0, 0}, {1, 0, 0});
     ExpectXyz(a.GetAt(0), 2, 4, 6);
     ExpectXyz(a.GetAt(1), 0, 2, 7);
@@ -221,18 +213,18 @@ TEST(SpaceFrame, TransformBetweenFrames)
     TransformXyz(&q, {0, 0, 0}, O2, {0, 0, 1}, Z2, {1, 0, 0}, X2);
     ExpectXyz(q, O2 + X2 * 0.5 + Y2 * -1.5 + Z2 * 2);
 
-    CVectorArray s = MakeArray({{1, 2, 0}});
+    CVectorArray s = MakeVectorArray({{1, 2, 0}});
     TransformXyzArrayFromSection(&s, {0, 0, 0}, {0, 0, 0}, {0, 1});
     ExpectXyz(s.GetAt(0), 0, 1, 2);
 
-    CVectorArray plan = MakeArray({{1, 0, 5}});
+    CVectorArray plan = MakeVectorArray({{1, 0, 5}});
     TransformXyzArrayInPlan(&plan, {0, 0, 0}, {10, 0, 0}, {0, 1});
     ExpectXyz(plan.GetAt(0), 10, 1, 5);
 }
 
 TEST(SpaceFrame, ArrayMovesOffsetsAndCopies)
 {
-    CVectorArray a = MakeArray({{1, 0, 0}, {2, 0, 1}});
+    CVectorArray a = MakeVectorArray({{1, 0, 0}, {2, 0, 1}});
     RotateXyzArray(&a, {0, 0, 0}, {0, 0, 1}, {0, 1});
     ExpectXyz(a.GetAt(1), 0, 2, 1);
     RotateXyzArray(&a, {0, 0, 0}, {0, 0, 1}, {0, 0});  // no usable angle: unchanged
@@ -240,7 +232,7 @@ TEST(SpaceFrame, ArrayMovesOffsetsAndCopies)
     MoveXyzArray(&a, {1, 1, 1});
     ExpectXyz(a.GetAt(0), 1, 2, 1);
 
-    CVectorArray target = MakeArray({{9, 9, 9}, {9, 9, 9}, {9, 9, 9}});
+    CVectorArray target = MakeVectorArray({{9, 9, 9}, {9, 9, 9}, {9, 9, 9}});
     EXPECT_EQ(OffsetXyzArray(&a, &target, {0, 0, 1}, 2), 2);
     ASSERT_EQ(target.GetSize(), 2);
     ExpectXyz(target.GetAt(0), 1, 2, 3);
@@ -260,7 +252,7 @@ TEST(SpaceFrame, ArrayMovesOffsetsAndCopies)
 TEST(SpaceFrame, FlattenPolygon)
 {
     // A square standing in the plane x = 5, with a collinear vertex.
-    CVectorArray poly = MakeArray({{5, 0, 0}, {5, 0.5, 0}, {5, 1, 0}, {5, 1, 1}, {5, 0, 1}});
+    CVectorArray poly = MakeVectorArray({{5, 0, 0}, {5, 0.5, 0}, {5, 1, 0}, {5, 1, 1}, {5, 0, 1}});
     CDPointArray plane;
     plane.Add(CDPoint(9, 9));
     FlattenXyzPolygon(&poly, &plane);
@@ -273,7 +265,7 @@ TEST(SpaceFrame, FlattenPolygon)
 
     // Clockwise seen from above: the normal points down, so the flat copy
     // runs counter-clockwise.
-    CVectorArray cw = MakeArray({{0, 0, 2}, {0, 1, 2}, {1, 1, 2}, {1, 0, 2}});
+    CVectorArray cw = MakeVectorArray({{0, 0, 2}, {0, 1, 2}, {1, 1, 2}, {1, 0, 2}});
     FlattenXyzPolygon(&cw, &plane);
     ASSERT_EQ(plane.GetSize(), 4);
     ExpectPt(*plane.GetAt(1), 1, 0);
@@ -287,7 +279,7 @@ TEST(SpaceFrame, FlattenPolygon)
 TEST(SpaceDevelop, StripIntoThePlane)
 {
     // A flat strip comes back as its plan.
-    CVectorArray flat = MakeArray({{0, 0, 0}, {0, 1, 0}, {1, 0, 0}, {1, 1, 0}, {2, 0, 0}, {2, 1, 0}});
+    CVectorArray flat = MakeVectorArray({{0, 0, 0}, {0, 1, 0}, {1, 0, 0}, {1, 1, 0}, {2, 0, 0}, {2, 1, 0}});
     CDPointArray dev;
     EXPECT_EQ(DevelopTriangleStrip(&flat, &dev), 6);
     ASSERT_EQ(dev.GetSize(), 6);
@@ -295,7 +287,7 @@ TEST(SpaceDevelop, StripIntoThePlane)
         ExpectPt(*dev.GetAt(i), flat.GetAt(i).x, flat.GetAt(i).y);
 
     // Folded up by 45 degrees along x = 1: the far edge lands at 1 + sqrt 2.
-    CVectorArray fold = MakeArray({{0, 0, 0}, {0, 1, 0}, {1, 0, 0}, {1, 1, 0}, {2, 0, 1}, {2, 1, 1}});
+    CVectorArray fold = MakeVectorArray({{0, 0, 0}, {0, 1, 0}, {1, 0, 0}, {1, 1, 0}, {2, 0, 1}, {2, 1, 1}});
     EXPECT_EQ(DevelopTriangleStrip(&fold, &dev), 6);
     ExpectPt(*dev.GetAt(4), 1 + std::sqrt(2.0), 0);
     ExpectPt(*dev.GetAt(5), 1 + std::sqrt(2.0), 1);
@@ -308,20 +300,20 @@ TEST(SpaceDevelop, StripIntoThePlane)
     EXPECT_EQ(none.y, 0);
 
     // The strip turning the other way develops the same way round.
-    CVectorArray mirror = MakeArray({{0, 1, 0}, {0, 0, 0}, {1, 1, 0}, {1, 0, 0}});
+    CVectorArray mirror = MakeVectorArray({{0, 1, 0}, {0, 0, 0}, {1, 1, 0}, {1, 0, 0}});
     EXPECT_EQ(DevelopTriangleStrip(&mirror, &dev), 4);
     for (int i = 0; i < 4; ++i)
         ExpectPt(*dev.GetAt(i), mirror.GetAt(i).x, mirror.GetAt(i).y);
 
     // Repeated points take the developed point they repeat; a vertical first
     // edge is laid along -y.
-    CVectorArray rep = MakeArray({{0, 0, 0}, {0, 0, 2}, {0, 0, 0}, {3, 0, 0}});
+    CVectorArray rep = MakeVectorArray({{0, 0, 0}, {0, 0, 2}, {0, 0, 0}, {3, 0, 0}});
     EXPECT_EQ(DevelopTriangleStrip(&rep, &dev), 4);
     ExpectPt(*dev.GetAt(1), 0, -2);
     ExpectPt(*dev.GetAt(2), 0, 0);
 
     // Short strips: only what exists.
-    CVectorArray two = MakeArray({{1, 2, 0}, {1, 2, 5}});
+    CVectorArray two = MakeVectorArray({{1, 2, 0}, {1, 2, 5}});
     EXPECT_EQ(DevelopTriangleStrip(&two, &dev), 2);
     ASSERT_EQ(dev.GetSize(), 2);
     ExpectPt(*dev.GetAt(1), 1, -3);
@@ -336,7 +328,7 @@ TEST(SpaceFrame, DirectionOfTheBoundingRectangle)
     // A 4 x 1 rectangle turned by 30 degrees in plan, and a point inside it.
     const double c = std::cos(M_PI / 6), s = std::sin(M_PI / 6);
     CVector u(c, s, 0), w(-s, c, 0);
-    CVectorArray pts = MakeArray({u * 0, u * 4, u * 4 + w, w, u * 2 + w * 0.5});
+    CVectorArray pts = MakeVectorArray({u * 0, u * 4, u * 4 + w, w, u * 2 + w * 0.5});
     ExpectXyz(GetXyzDirOfBoundingRect(&pts, {0, 0, 1}, {1, 0, 0}), u);
     // The reference picks the side within 45 degrees of it, on its side.
     ExpectXyz(GetXyzDirOfBoundingRect(&pts, {0, 0, 1}, {-1, 0, 0}), -u);
@@ -350,7 +342,7 @@ TEST(SpaceFrame, DirectionOfTheBoundingRectangle)
     // degrees.
     const double c20 = std::cos(M_PI / 9), s20 = std::sin(M_PI / 9);
     CVector a(c20, 0, s20), b(-s20, 0, c20), o(0, 3, 0);
-    CVectorArray wall = MakeArray({o, o + a * 5, o + a * 5 + b * 2, o + b * 2});
+    CVectorArray wall = MakeVectorArray({o, o + a * 5, o + a * 5 + b * 2, o + b * 2});
     ExpectXyz(GetXyzDirOfBoundingRect(&wall, {0, -1, 0}, {1, 0, 0}), a);
     ExpectXyz(GetXyzDirOfBoundingRect(&wall, {0, 1, 0}, {1, 0, 0}), a);
 

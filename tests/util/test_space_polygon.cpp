@@ -9,23 +9,15 @@
 
 namespace {
 
-CVectorArray MakeArray(std::initializer_list<CVector> pts)
-{
-    CVectorArray a;
-    for (const CVector& p : pts)
-        a.Add(p);
-    return a;
-}
-
 CVectorArray UnitSquare(double z = 0)
 {
-    return MakeArray({{0, 0, z}, {1, 0, z}, {1, 1, z}, {0, 1, z}});
+    return MakeVectorArray({{0, 0, z}, {1, 0, z}, {1, 1, z}, {0, 1, z}});
 }
 
 // An L of three unit squares; its reflex corner is (1, 1).
 CVectorArray LShape()
 {
-    return MakeArray({{0, 0, 0}, {2, 0, 0}, {2, 1, 0}, {1, 1, 0}, {1, 2, 0}, {0, 2, 0}});
+    return MakeVectorArray({{0, 0, 0}, {2, 0, 0}, {2, 1, 0}, {1, 1, 0}, {1, 2, 0}, {0, 2, 0}});
 }
 
 }  // namespace
@@ -54,7 +46,7 @@ TEST(CVectorArrayPolygon, VertexNormal)
         sq.GetPolygonVertexNormal(n, i);
         ExpectXyz(n, 0, 0, 1);
     }
-    CVectorArray cw = MakeArray({{0, 1, 0}, {1, 1, 0}, {1, 0, 0}, {0, 0, 0}});
+    CVectorArray cw = MakeVectorArray({{0, 1, 0}, {1, 1, 0}, {1, 0, 0}, {0, 0, 0}});
     cw.GetPolygonVertexNormal(n, 2);
     ExpectXyz(n, 0, 0, -1);
 
@@ -64,11 +56,11 @@ TEST(CVectorArrayPolygon, VertexNormal)
     ExpectXyz(n, 0, 0, 1);
 
     // A collinear first corner: the first corner from 1 on that is not.
-    CVectorArray col = MakeArray({{1, 0, 0}, {2, 0, 0}, {2, 0, 3}, {0, 0, 3}, {0, 0, 0}});
+    CVectorArray col = MakeVectorArray({{1, 0, 0}, {2, 0, 0}, {2, 0, 3}, {0, 0, 3}, {0, 0, 0}});
     col.GetPolygonVertexNormal(n, 0);
     ExpectXyz(n, 0, -1, 0);
 
-    CVectorArray two = MakeArray({{0, 0, 0}, {1, 0, 0}});
+    CVectorArray two = MakeVectorArray({{0, 0, 0}, {1, 0, 0}});
     n = CVector(5, 5, 5);
     two.GetPolygonVertexNormal(n, 0);
     ExpectXyz(n, 0, 0, 0);
@@ -76,19 +68,19 @@ TEST(CVectorArrayPolygon, VertexNormal)
 
 TEST(CVectorArrayPolygon, RemoveCollinearVertices)
 {
-    CVectorArray rep = MakeArray({{0, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
+    CVectorArray rep = MakeVectorArray({{0, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
     rep.RemoveCollinearVertices();
     EXPECT_EQ(rep.GetSize(), 4);
 
     // Two collinear vertices in a row: the one that moves into the freed slot
     // is tested again.
-    CVectorArray run = MakeArray({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {3, 3, 0}, {0, 3, 0}});
+    CVectorArray run = MakeVectorArray({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {3, 3, 0}, {0, 3, 0}});
     run.RemoveCollinearVertices();
     ASSERT_EQ(run.GetSize(), 4);
     ExpectXyz(run.GetAt(1), 3, 0, 0);
 
     // A degenerate polygon stops once fewer than three remain.
-    CVectorArray line = MakeArray({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}});
+    CVectorArray line = MakeVectorArray({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}});
     line.RemoveCollinearVertices();
     EXPECT_EQ(line.GetSize(), 2);
 }
@@ -101,12 +93,12 @@ TEST(CVectorArrayPolygon, IsConvex)
         int convex;
     } cases[] = {
         {"square", UnitSquare(), 1},
-        {"square with collinear vertices", MakeArray({{0, 0, 0}, {0.5, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}), 1},
+        {"square with collinear vertices", MakeVectorArray({{0, 0, 0}, {0.5, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}), 1},
         {"L", LShape(), 0},
         // The reflex corner (2, 4) sits between two collinear vertices.
         {"hidden reflex",
-         MakeArray({{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {3, 4, 0}, {2, 4, 0}, {2, 5, 0}, {2, 6, 0}, {0, 6, 0}}), 0},
-        {"two points", MakeArray({{0, 0, 0}, {1, 0, 0}}), 0},
+         MakeVectorArray({{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {3, 4, 0}, {2, 4, 0}, {2, 5, 0}, {2, 6, 0}, {0, 6, 0}}), 0},
+        {"two points", MakeVectorArray({{0, 0, 0}, {1, 0, 0}}), 0},
     };
     for (auto& c : cases)
         EXPECT_EQ(c.poly.IsConvex(), c.convex) << c.name;
@@ -119,7 +111,7 @@ TEST(CVectorArrayPolygon, AreaAndCentroid)
     ExpectXyz(c, 0.5, 0.5, 0);
 
     // Strip triangles count unsigned.
-    CVectorArray strip = MakeArray({{0, 0, 0}, {0, 1, 0}, {1, 0, 0}, {1, 1, 0}});
+    CVectorArray strip = MakeVectorArray({{0, 0, 0}, {0, 1, 0}, {1, 0, 0}, {1, 1, 0}});
     EXPECT_DOUBLE_EQ(strip.GetAreaCentroid(&c, FALSE), 1);
     ExpectXyz(c, 0.5, 0.5, 0);
 
@@ -128,7 +120,7 @@ TEST(CVectorArrayPolygon, AreaAndCentroid)
     ExpectXyz(c, 5.0 / 6, 5.0 / 6, 0);
 
     c = CVector(9, 9, 9);
-    EXPECT_EQ(MakeArray({{0, 0, 0}, {1, 0, 0}}).GetAreaCentroid(&c, TRUE), 0);
+    EXPECT_EQ(MakeVectorArray({{0, 0, 0}, {1, 0, 0}}).GetAreaCentroid(&c, TRUE), 0);
     ExpectXyz(c, 9, 9, 9);
 }
 
@@ -181,7 +173,7 @@ TEST(CVectorArrayPolygon, SegmentsAndPoints)
     CVector p(0.25, 0.75, -2), q(-3, 0.5, 4);
     EXPECT_DOUBLE_EQ(sq.GetDistanceToPoint(&p, up), 2);
     EXPECT_DOUBLE_EQ(sq.GetDistanceToPoint(&q, CVector()), 5);
-    CVectorArray two = MakeArray({{0, 0, 0}, {1, 0, 0}});
+    CVectorArray two = MakeVectorArray({{0, 0, 0}, {1, 0, 0}});
     EXPECT_EQ(two.GetDistanceToPoint(&q, up), 0);
     EXPECT_EQ(two.GetDistanceToSegment(&a, &b, up), 0);
     EXPECT_EQ(two.IsCrossedBySegment(&a, &b, up, FALSE), 0);
@@ -189,19 +181,21 @@ TEST(CVectorArrayPolygon, SegmentsAndPoints)
 
 TEST(CVectorArrayStrip, DistanceToPoint)
 {
-    CVectorArray strip = MakeArray({{0, 0, 0}, {0, 1, 0}, {1, 0, 0}, {1, 1, 0}});
+    CVectorArray strip = MakeVectorArray({{0, 0, 0}, {0, 1, 0}, {1, 0, 0}, {1, 1, 0}});
     CVector above(0.5, 0.5, 2), beside(3, 0.5, 0), corner(-3, -4, 0);
     EXPECT_DOUBLE_EQ(strip.GetDistanceStripToPoint(&above), 2);
     EXPECT_DOUBLE_EQ(strip.GetDistanceStripToPoint(&beside), 2);  // the last edge
     EXPECT_DOUBLE_EQ(strip.GetDistanceStripToPoint(&corner), 5);
-    EXPECT_EQ(MakeArray({{0, 0, 0}, {0, 1, 0}}).GetDistanceStripToPoint(&above), 0);
+    EXPECT_EQ(MakeVectorArray({{0, 0, 0}, {0, 1, 0}}).GetDistanceStripToPoint(&above), 0);
 }
 
-TEST(CVectorArrayStrip, OutlineWalkOfEvenAndOddStrips)
+TEST(CVectorArrayStrip, OutlineOfEvenAndOddStrips)
 {
+    // The outline order of strips of n points: the walk of GetNextOutlineIndex
+    // and the order StripToOutline leaves.
     struct {
         int n;
-        std::vector<int> forward;
+        std::vector<int> outline;
     } cases[] = {
         {6, {0, 2, 4, 5, 3, 1}},
         {5, {0, 2, 4, 3, 1}},
@@ -213,9 +207,10 @@ TEST(CVectorArrayStrip, OutlineWalkOfEvenAndOddStrips)
         CVectorArray strip;
         for (int i = 0; i < c.n; ++i)
             strip.Add(CVector(i, 0, 0));
+
         int i = 0;
-        for (size_t k = 0; k < c.forward.size(); ++k) {
-            EXPECT_EQ(i, c.forward[k]) << "n = " << c.n << " step " << k;
+        for (size_t k = 0; k < c.outline.size(); ++k) {
+            EXPECT_EQ(i, c.outline[k]) << "n = " << c.n << " step " << k;
             int next = strip.GetNextOutlineIndex(i, FALSE);
             ASSERT_GE(next, 0);
             ASSERT_LT(next, c.n);
@@ -223,38 +218,21 @@ TEST(CVectorArrayStrip, OutlineWalkOfEvenAndOddStrips)
             i = next;
         }
         EXPECT_EQ(i, 0) << "n = " << c.n;
-    }
-    CVectorArray one = MakeArray({{0, 0, 0}});
-    EXPECT_EQ(one.GetNextOutlineIndex(0, FALSE), 0);
-    EXPECT_EQ(one.GetNextOutlineIndex(0, TRUE), 0);
-}
 
-TEST(CVectorArrayStrip, StripToOutlineMovesPointers)
-{
-    struct {
-        int n;
-        std::vector<int> order;
-    } cases[] = {
-        {6, {0, 2, 4, 5, 3, 1}},
-        {5, {0, 2, 4, 3, 1}},
-        {4, {0, 2, 3, 1}},
-        {3, {0, 2, 1}},
-        {2, {0, 1}},
-    };
-    for (auto& c : cases) {
-        CVectorArray strip;
-        for (int i = 0; i < c.n; ++i)
-            strip.Add(CVector(i, 0, 0));
+        // The elements themselves move; none is copied or deleted.
         std::set<CVector*> before;
-        for (int i = 0; i < c.n; ++i)
-            before.insert(strip.GetPtrAt(i));
+        for (int k = 0; k < c.n; ++k)
+            before.insert(strip.GetPtrAt(k));
         strip.StripToOutline();
         ASSERT_EQ(strip.GetSize(), c.n);
-        for (int i = 0; i < c.n; ++i) {
-            EXPECT_EQ(strip.GetAt(i).x, c.order[i]) << "n = " << c.n << " at " << i;
-            EXPECT_EQ(before.count(strip.GetPtrAt(i)), 1u);
+        for (int k = 0; k < c.n; ++k) {
+            EXPECT_EQ(strip.GetAt(k).x, c.outline[k]) << "n = " << c.n << " at " << k;
+            EXPECT_EQ(before.count(strip.GetPtrAt(k)), 1u);
         }
     }
+    CVectorArray one = MakeVectorArray({{0, 0, 0}});
+    EXPECT_EQ(one.GetNextOutlineIndex(0, FALSE), 0);
+    EXPECT_EQ(one.GetNextOutlineIndex(0, TRUE), 0);
 }
 
 TEST(CVectorArrayDistance, EdgesAndArrays)
@@ -265,21 +243,21 @@ TEST(CVectorArrayDistance, EdgesAndArrays)
     EXPECT_DOUBLE_EQ(low.GetDistanceToEdges(&high, TRUE), 3);
 
     // A square standing through the middle of the flat one.
-    CVectorArray cross = MakeArray({{0.5, -1, -1}, {0.5, 2, -1}, {0.5, 2, 1}, {0.5, -1, 1}});
+    CVectorArray cross = MakeVectorArray({{0.5, -1, -1}, {0.5, 2, -1}, {0.5, 2, 1}, {0.5, -1, 1}});
     EXPECT_LE(low.GetDistanceToArray(&cross, TRUE, TRUE), 0);
 
     // Strips against polygons, and a three-point strip.
-    CVectorArray strip = MakeArray({{0, 0, 2}, {0, 1, 2}, {1, 0, 2}, {1, 1, 2}});
+    CVectorArray strip = MakeVectorArray({{0, 0, 2}, {0, 1, 2}, {1, 0, 2}, {1, 1, 2}});
     EXPECT_DOUBLE_EQ(low.GetDistanceToArray(&strip, TRUE, FALSE), 2);
     EXPECT_DOUBLE_EQ(strip.GetDistanceToArray(&low, FALSE, TRUE), 2);
-    CVectorArray tri = MakeArray({{0, 0, 5}, {1, 0, 5}, {0, 1, 5}});
+    CVectorArray tri = MakeVectorArray({{0, 0, 5}, {1, 0, 5}, {0, 1, 5}});
     EXPECT_DOUBLE_EQ(low.GetDistanceToArray(&tri, TRUE, FALSE), 5);
     EXPECT_DOUBLE_EQ(tri.GetDistanceToArray(&strip, FALSE, FALSE), 3);
-    CVectorArray five = MakeArray({{0, 0, 4}, {0, 1, 4}, {1, 0, 4}, {1, 1, 4}, {2, 0, 4}});
+    CVectorArray five = MakeVectorArray({{0, 0, 4}, {0, 1, 4}, {1, 0, 4}, {1, 1, 4}, {2, 0, 4}});
     EXPECT_DOUBLE_EQ(five.GetDistanceToArray(&low, FALSE, TRUE), 4);
 
     CVectorArray empty;
-    CVectorArray two = MakeArray({{0, 0, 0}, {1, 0, 0}});
+    CVectorArray two = MakeVectorArray({{0, 0, 0}, {1, 0, 0}});
     EXPECT_EQ(low.GetDistanceToEdges(&empty, TRUE), -1);
     EXPECT_EQ(strip.GetDistanceStripToEdges(&empty, FALSE), -1);
     EXPECT_EQ(low.GetDistanceToArray(&two, TRUE, TRUE), 0);
@@ -288,7 +266,7 @@ TEST(CVectorArrayDistance, EdgesAndArrays)
 
 TEST(CVectorArrayOps, ReverseRotateMoveAppend)
 {
-    CVectorArray a = MakeArray({{1, 0, 0}, {2, 0, 0}, {3, 0, 0}});
+    CVectorArray a = MakeVectorArray({{1, 0, 0}, {2, 0, 0}, {3, 0, 0}});
     CVector* first = a.GetPtrAt(0);
     EXPECT_EQ(a.Reverse(), 1);
     EXPECT_EQ(a.GetPtrAt(2), first);
