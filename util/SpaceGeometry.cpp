@@ -56,7 +56,8 @@ private:
 
 // A point at the distance r1 from c1 and r2 from c2, on the left of c1 -> c2
 // or on its right. A zero radius gives its centre. Where the circles fail to
-// meet through rounding, the point on the centre line nearest to both.
+// meet through rounding, the point on the centre line nearest to both (for
+// equal centres, the point r1 along +x).
 CDPoint GetXyThirdPoint(const CDPoint& c1, double r1, const CDPoint& c2, double r2, bool bLeft)
 {
     if (r1 == 0)
