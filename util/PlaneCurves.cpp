@@ -13,9 +13,6 @@ const double kPi = 3.141592653589793;
 const double kTwoPi = 6.283185307179586;
 const double kDegPerRad = 57.29577951308232;
 
-CDPoint LeftNormal(const CDPoint& u) { return CDPoint(-u.y, u.x); }
-CDPoint RightNormal(const CDPoint& u) { return CDPoint(u.y, -u.x); }
-
 CDPoint CatenaryAt(double L, double f, double k, const CDPoint& origin, double x, double dy)
 {
     return CDPoint(origin.x + x, origin.y + GetHeightCatenary(L, f, k, x) + dy);

@@ -6,9 +6,6 @@
 
 namespace {
 
-CDPoint LeftNormal(const CDPoint& u) { return CDPoint(-u.y, u.x); }
-CDPoint RightNormal(const CDPoint& u) { return CDPoint(u.y, -u.x); }
-
 // Direction angle of p seen from center, in [0, 2*pi).
 double AngleFrom(const CDPoint& center, const CDPoint& p) { return (p - center).Unit().GetAngleRadian(); }
 

@@ -15,6 +15,9 @@
 inline double DotXy(const CDPoint& a, const CDPoint& b) { return a.x * b.x + a.y * b.y; }
 // a.x * b.y - a.y * b.x: positive when b turns left from a.
 inline double CrossXy(const CDPoint& a, const CDPoint& b) { return a.x * b.y - a.y * b.x; }
+// (-u.y, u.x) and (u.y, -u.x): u turned by +90 and -90 degrees.
+inline CDPoint LeftNormal(const CDPoint& u) { return CDPoint(-u.y, u.x); }
+inline CDPoint RightNormal(const CDPoint& u) { return CDPoint(u.y, -u.x); }
 inline bool IsSameXy(const CDPoint& a, const CDPoint& b) { return a.x == b.x && a.y == b.y; }
 inline bool IsZeroXy(const CDPoint& a) { return a.x == 0 && a.y == 0; }
 

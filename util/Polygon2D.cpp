@@ -27,7 +27,7 @@ struct Extents {
 // Extents of the points along axis and along its left normal w.
 Extents GetExtents(const CDPointArray& poly, const CDPoint& axis)
 {
-    CDPoint w(-axis.y, axis.x);
+    CDPoint w = LeftNormal(axis);
     const CDPoint& p0 = At(poly, 0);
     Extents e{DotXy(p0, axis), DotXy(p0, axis), DotXy(p0, w), DotXy(p0, w)};
     for (int i = 1; i < Count(poly); ++i) {
@@ -71,7 +71,7 @@ CDPoint GetAxisOfMinArea(const CDPointArray& poly, CDPoint ref)
         if (IsZeroXy(e))
             continue;
         if (std::fabs(CrossXy(e, ref)) > std::fabs(DotXy(e, ref)))
-            e = CDPoint(-e.y, e.x);
+            e = LeftNormal(e);
         Extents x = GetExtents(poly, e);
         double area = (x.sMax - x.sMin) * (x.tMax - x.tMin);
         if (!any || area < best) {
@@ -156,7 +156,7 @@ CDPoint GetXyRectOfPolygon(CDPointArray& poly, BOOL bOrdered, int nType, BOOL bM
         }
     }
     Extents e = GetExtents(poly, axis);
-    CDPoint w(-axis.y, axis.x);
+    CDPoint w = LeftNormal(axis);
     switch (nType) {
     case 0:
         return axis * e.sMin + w * e.tMin;

@@ -2,17 +2,12 @@
 
 #include <cmath>
 
+#include "support/PlanePoints.h"
 #include "util/PlaneGeometry.h"
 
 namespace {
 
 const CDPoint kUnset(-777, -777);
-
-void ExpectXy(const CDPoint& got, double x, double y, double tol = 1e-9)
-{
-    EXPECT_NEAR(got.x, x, tol);
-    EXPECT_NEAR(got.y, y, tol);
-}
 
 }  // namespace
 

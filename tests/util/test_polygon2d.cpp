@@ -1,38 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <initializer_list>
 
+#include "support/PlanePoints.h"
 #include "util/Polygon2D.h"
-
-namespace {
-
-CDPointArray Poly(std::initializer_list<CDPoint> pts)
-{
-    CDPointArray a;
-    for (const CDPoint& p : pts)
-        a.Add(p);
-    return a;
-}
-
-void ExpectPoly(const CDPointArray& got, std::initializer_list<CDPoint> want, double tol = 1e-12)
-{
-    ASSERT_EQ(got.GetSize(), static_cast<INT_PTR>(want.size()));
-    int i = 0;
-    for (const CDPoint& p : want) {
-        EXPECT_NEAR(got.GetAt(i)->x, p.x, tol) << "vertex " << i;
-        EXPECT_NEAR(got.GetAt(i)->y, p.y, tol) << "vertex " << i;
-        ++i;
-    }
-}
-
-void ExpectXy(const CDPoint& got, double x, double y, double tol = 1e-12)
-{
-    EXPECT_NEAR(got.x, x, tol);
-    EXPECT_NEAR(got.y, y, tol);
-}
-
-}  // namespace
 
 TEST(GetDirPolygon, TotalTurning)
 {
