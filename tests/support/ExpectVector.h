@@ -1,5 +1,5 @@
-// Test helpers: build a vector array, compare a point or vector with
-// expected coordinates.
+// Test helpers for 3-D points: build a vector array from a list, and compare
+// a vector with expected coordinates.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -27,10 +27,4 @@ inline void ExpectXyz(const CVector& got, double x, double y, double z, double t
 inline void ExpectXyz(const CVector& got, const CVector& want, double tol = 1e-9)
 {
     ExpectXyz(got, want.x, want.y, want.z, tol);
-}
-
-inline void ExpectPt(const CDPoint& got, double x, double y, double tol = 1e-9)
-{
-    EXPECT_NEAR(got.x, x, tol);
-    EXPECT_NEAR(got.y, y, tol);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "support/ExpectVector.h"
+#include "support/PlanePoints.h"
 #include "util/SpaceGeometry.h"
 
 namespace {
@@ -259,7 +260,7 @@ TEST(SpaceFrame, FlattenPolygon)
     ASSERT_EQ(plane.GetSize(), 5);
     double want[][2] = {{0, 0}, {0.5, 0}, {1, 0}, {1, 1}, {0, 1}};
     for (int i = 0; i < 5; ++i) {
-        ExpectPt(*plane.GetAt(i), want[i][0], want[i][1]);
+        ExpectXy(*plane.GetAt(i), want[i][0], want[i][1]);
         EXPECT_NEAR(poly.GetAt(i).z, 0, 1e-12);
     }
 
@@ -268,8 +269,8 @@ TEST(SpaceFrame, FlattenPolygon)
     CVectorArray cw = MakeVectorArray({{0, 0, 2}, {0, 1, 2}, {1, 1, 2}, {1, 0, 2}});
     FlattenXyzPolygon(&cw, &plane);
     ASSERT_EQ(plane.GetSize(), 4);
-    ExpectPt(*plane.GetAt(1), 1, 0);
-    ExpectPt(*plane.GetAt(3), 0, 1);
+    ExpectXy(*plane.GetAt(1), 1, 0);
+    ExpectXy(*plane.GetAt(3), 0, 1);
 
     CVectorArray empty;
     FlattenXyzPolygon(&empty, &plane);
@@ -284,17 +285,17 @@ TEST(SpaceDevelop, StripIntoThePlane)
     EXPECT_EQ(DevelopTriangleStrip(&flat, &dev), 6);
     ASSERT_EQ(dev.GetSize(), 6);
     for (int i = 0; i < 6; ++i)
-        ExpectPt(*dev.GetAt(i), flat.GetAt(i).x, flat.GetAt(i).y);
+        ExpectXy(*dev.GetAt(i), flat.GetAt(i).x, flat.GetAt(i).y);
 
     // Folded up by 45 degrees along x = 1: the far edge lands at 1 + sqrt 2.
     CVectorArray fold = MakeVectorArray({{0, 0, 0}, {0, 1, 0}, {1, 0, 0}, {1, 1, 0}, {2, 0, 1}, {2, 1, 1}});
     EXPECT_EQ(DevelopTriangleStrip(&fold, &dev), 6);
-    ExpectPt(*dev.GetAt(4), 1 + std::sqrt(2.0), 0);
-    ExpectPt(*dev.GetAt(5), 1 + std::sqrt(2.0), 1);
+    ExpectXy(*dev.GetAt(4), 1 + std::sqrt(2.0), 0);
+    ExpectXy(*dev.GetAt(5), 1 + std::sqrt(2.0), 1);
 
     // A point on the folded part, and a point over no triangle.
-    ExpectPt(GetXyDevelopedPoint({1.25, 0.25, 0.25}, &fold, &dev), 1 + 0.25 * std::sqrt(2.0), 0.25);
-    ExpectPt(GetXyDevelopedPoint({0.25, 0.25, 1}, &fold, &dev), 0.25, 0.25);
+    ExpectXy(GetXyDevelopedPoint({1.25, 0.25, 0.25}, &fold, &dev), 1 + 0.25 * std::sqrt(2.0), 0.25);
+    ExpectXy(GetXyDevelopedPoint({0.25, 0.25, 1}, &fold, &dev), 0.25, 0.25);
     CDPoint none = GetXyDevelopedPoint({5, 5, 1}, &fold, &dev);
     EXPECT_EQ(none.x, 0);
     EXPECT_EQ(none.y, 0);
@@ -303,24 +304,24 @@ TEST(SpaceDevelop, StripIntoThePlane)
     CVectorArray mirror = MakeVectorArray({{0, 1, 0}, {0, 0, 0}, {1, 1, 0}, {1, 0, 0}});
     EXPECT_EQ(DevelopTriangleStrip(&mirror, &dev), 4);
     for (int i = 0; i < 4; ++i)
-        ExpectPt(*dev.GetAt(i), mirror.GetAt(i).x, mirror.GetAt(i).y);
+        ExpectXy(*dev.GetAt(i), mirror.GetAt(i).x, mirror.GetAt(i).y);
 
     // Repeated points take the developed point they repeat; a vertical first
     // edge is laid along -y.
     CVectorArray rep = MakeVectorArray({{0, 0, 0}, {0, 0, 2}, {0, 0, 0}, {3, 0, 0}});
     EXPECT_EQ(DevelopTriangleStrip(&rep, &dev), 4);
-    ExpectPt(*dev.GetAt(1), 0, -2);
-    ExpectPt(*dev.GetAt(2), 0, 0);
+    ExpectXy(*dev.GetAt(1), 0, -2);
+    ExpectXy(*dev.GetAt(2), 0, 0);
 
     // Short strips: only what exists.
     CVectorArray two = MakeVectorArray({{1, 2, 0}, {1, 2, 5}});
     EXPECT_EQ(DevelopTriangleStrip(&two, &dev), 2);
     ASSERT_EQ(dev.GetSize(), 2);
-    ExpectPt(*dev.GetAt(1), 1, -3);
+    ExpectXy(*dev.GetAt(1), 1, -3);
     CVectorArray empty;
     EXPECT_EQ(DevelopTriangleStrip(&empty, &dev), 0);
     EXPECT_EQ(dev.GetSize(), 0);
-    ExpectPt(GetXyDevelopedPoint({0, 0, 1}, &two, &dev), 0, 0);
+    ExpectXy(GetXyDevelopedPoint({0, 0, 1}, &two, &dev), 0, 0);
 }
 
 TEST(SpaceFrame, DirectionOfTheBoundingRectangle)
