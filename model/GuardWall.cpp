@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "model/ObjArray.h"
-#include "model/RecordArchive.h"
+#include "model/RecordFields.h"
 #include "platform/concrete/Rebar.h"
 #include "platform/concrete/TwinVectorAreaShape.h"
 #include "util/Rounding.h"
@@ -33,8 +33,6 @@ double CGuardWall::* const kRoundedCompareFields[] = {
     &CGuardWall::m_dCtcRebar1, &CGuardWall::m_dCtcRebar2, &CGuardWall::m_dLenHook,
     &CGuardWall::m_dRebarEtc2, &CGuardWall::m_dStepTie,
 };
-
-long ClampRows(long n) { return std::clamp(n, 0L, CGuardWall::nMaxRowCtc); }
 
 void SetShape(CGuardWall& g, double d, double w1, double w2, double w3, double w4, double w5,
               double h1, double h2, double h3)
@@ -224,8 +222,8 @@ void CGuardWall::Serialize(CArchive& ar)
         ArchiveFields(ar, m_dDepthDotLower);
 }
 
-long CGuardWall::GetQtyRowCtcTopInTable() const { return ClampRows(m_nQtyRowCtcTop); }
-long CGuardWall::GetQtyRowCtcSideInTable() const { return ClampRows(m_nQtyRowCtcSide); }
+long CGuardWall::GetQtyRowCtcTopInTable() const { return ClampCount(m_nQtyRowCtcTop, nMaxRowCtc); }
+long CGuardWall::GetQtyRowCtcSideInTable() const { return ClampCount(m_nQtyRowCtcSide, nMaxRowCtc); }
 
 // --- element types -------------------------------------------------------------
 
