@@ -146,10 +146,10 @@ CGuardWall& CGuardWall::operator=(const CGuardWall& src)
     m_dSlopePave = src.m_dSlopePave;
     m_nQtyRowCtcTop = src.m_nQtyRowCtcTop;
     m_nQtyRowCtcSide = src.m_nQtyRowCtcSide;
-    std::copy(std::begin(src.m_nQtyCtcTop), std::end(src.m_nQtyCtcTop), m_nQtyCtcTop);
-    std::copy(std::begin(src.m_nQtyCtcSide), std::end(src.m_nQtyCtcSide), m_nQtyCtcSide);
-    std::copy(std::begin(src.m_dCtcTop), std::end(src.m_dCtcTop), m_dCtcTop);
-    std::copy(std::begin(src.m_dCtcSide), std::end(src.m_dCtcSide), m_dCtcSide);
+    CopyArray(m_nQtyCtcTop, src.m_nQtyCtcTop);
+    CopyArray(m_nQtyCtcSide, src.m_nQtyCtcSide);
+    CopyArray(m_dCtcTop, src.m_dCtcTop);
+    CopyArray(m_dCtcSide, src.m_dCtcSide);
     CopyObjArray<CRebar>(m_arrRebar, src.m_arrRebar);
     m_dFck = src.m_dFck;
     m_dFy = src.m_dFy;

@@ -45,8 +45,8 @@ CHDanData& CHDanData::operator=(const CHDanData& src)
     m_dReservedHDan5 = src.m_dReservedHDan5;
     m_dReservedHDan6 = src.m_dReservedHDan6;
     m_dReservedHDan7 = src.m_dReservedHDan7;
-    std::ranges::copy(src.m_dLenRailByLine, m_dLenRailByLine);
-    std::ranges::copy(src.m_nNumRailLine, m_nNumRailLine);
+    CopyArray(m_dLenRailByLine, src.m_dLenRailByLine);
+    CopyArray(m_nNumRailLine, src.m_nNumRailLine);
     m_bLevelFrRoadCenterToEdge = src.m_bLevelFrRoadCenterToEdge;
     m_bLevelSlabLower = src.m_bLevelSlabLower;
     m_nQtyRailNode = src.m_nQtyRailNode;
@@ -65,18 +65,18 @@ CHDanData& CHDanData::operator=(const CHDanData& src)
     m_dReservedHDan12 = src.m_dReservedHDan12;
     m_nReservedHDan3 = src.m_nReservedHDan3;
     m_nReservedHDan4 = src.m_nReservedHDan4;
-    std::ranges::copy(src.m_dReservedHDan13, m_dReservedHDan13);
+    CopyArray(m_dReservedHDan13, src.m_dReservedHDan13);
     m_nQtyHDan = src.m_nQtyHDan;
-    std::ranges::copy(src.m_dLengthHDan, m_dLengthHDan);
-    std::ranges::copy(src.m_bLevelHDan, m_bLevelHDan);
-    std::ranges::copy(src.m_dSlopeHDan, m_dSlopeHDan);
-    std::ranges::copy(src.m_nTypeHDan, m_nTypeHDan);
-    std::ranges::copy(src.m_bVariableLenHDan, m_bVariableLenHDan);
+    CopyArray(m_dLengthHDan, src.m_dLengthHDan);
+    CopyArray(m_bLevelHDan, src.m_bLevelHDan);
+    CopyArray(m_dSlopeHDan, src.m_dSlopeHDan);
+    CopyArray(m_nTypeHDan, src.m_nTypeHDan);
+    CopyArray(m_bVariableLenHDan, src.m_bVariableLenHDan);
     m_nQtyHDanRoad = src.m_nQtyHDanRoad;
-    std::ranges::copy(src.m_dLengthHDanRoad, m_dLengthHDanRoad);
-    std::ranges::copy(src.m_bLevelHDanRoad, m_bLevelHDanRoad);
-    std::ranges::copy(src.m_dSlopeHDanRoad, m_dSlopeHDanRoad);
-    std::ranges::copy(src.m_nTypeHDanRoad, m_nTypeHDanRoad);
+    CopyArray(m_dLengthHDanRoad, src.m_dLengthHDanRoad);
+    CopyArray(m_bLevelHDanRoad, src.m_bLevelHDanRoad);
+    CopyArray(m_dSlopeHDanRoad, src.m_dSlopeHDanRoad);
+    CopyArray(m_nTypeHDanRoad, src.m_nTypeHDanRoad);
     return *this;
 }
 

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
+#include <type_traits>
 
 #include "platform/afx/afx.h"
 #include "util/Point.h"
@@ -20,3 +22,15 @@ void ArchiveFields(CArchive& ar, T&... fields)
 
 // A stored or host-set count as a loop bound over an array of nMax entries.
 inline long ClampCount(long n, long nMax) { return std::clamp(n, 0L, nMax); }
+
+// Element-wise copy of fixed arrays of any rank.
+template <class T, size_t N>
+void CopyArray(T (&dst)[N], const T (&src)[N])
+{
+    for (size_t i = 0; i < N; ++i) {
+        if constexpr (std::is_array_v<T>)
+            CopyArray(dst[i], src[i]);
+        else
+            dst[i] = src[i];
+    }
+}
