@@ -3,11 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/ObjArray.h"
 #include "model/RecordFields.h"
-#include "platform/concrete/Rebar.h"
-#include "platform/concrete/TwinVectorAreaShape.h"
 #include "util/Rounding.h"
+
+template long MakeObjArray<CGuardWall>(long n, CObArray& arr);
+template long CopyObjArray<CGuardWall>(CObArray& target, const CObArray& source);
+template void SerializeObjArray<CGuardWall>(CArchive& ar, CObArray& arr);
+template long MakeObjArray<CRebar>(long n, CObArray& arr);
+template long CopyObjArray<CRebar>(CObArray& target, const CObArray& source);
+template void SerializeObjArray<CRebar>(CArchive& ar, CObArray& arr);
+template long CopyObjArray<CTwinVectorAreaShape>(CObArray& target, const CObArray& source);
 
 namespace {
 
@@ -117,7 +122,9 @@ CGuardWall::CGuardWall()
 CGuardWall::~CGuardWall()
 {
     MakeObjArray<CRebar>(0, m_arrRebar);
-    MakeObjArray<CTwinVectorAreaShape>(0, m_arrAreaShape);
+    for (INT_PTR i = 0; i < m_arrAreaShape.GetSize(); ++i)
+        delete static_cast<CTwinVectorAreaShape*>(m_arrAreaShape[i]);
+    m_arrAreaShape.RemoveAll();
 }
 
 CGuardWall& CGuardWall::operator=(const CGuardWall& src)

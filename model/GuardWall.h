@@ -8,7 +8,10 @@
 
 #include <vector>
 
+#include "model/ObjArray.h"
 #include "platform/afx/afx.h"
+#include "platform/concrete/Rebar.h"
+#include "platform/concrete/TwinVectorAreaShape.h"
 #include "util/Point.h"
 
 // One labelled piece of the self-weight calculation.
@@ -145,3 +148,11 @@ public:
     CObArray m_arrAreaShape;  // CTwinVectorAreaShape*, owned
     double m_dDepthDotLower;
 };
+
+extern template long MakeObjArray<CGuardWall>(long n, CObArray& arr);
+extern template long CopyObjArray<CGuardWall>(CObArray& target, const CObArray& source);
+extern template void SerializeObjArray<CGuardWall>(CArchive& ar, CObArray& arr);
+extern template long MakeObjArray<CRebar>(long n, CObArray& arr);
+extern template long CopyObjArray<CRebar>(CObArray& target, const CObArray& source);
+extern template void SerializeObjArray<CRebar>(CArchive& ar, CObArray& arr);
+extern template long CopyObjArray<CTwinVectorAreaShape>(CObArray& target, const CObArray& source);

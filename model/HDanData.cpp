@@ -4,7 +4,6 @@
 #include <iterator>
 
 #include "model/GuardWall.h"
-#include "model/ObjArray.h"
 #include "model/RecordFields.h"
 
 namespace {

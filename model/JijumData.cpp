@@ -2,9 +2,11 @@
 
 #include <cmath>
 
-#include "model/ObjArray.h"
 #include "model/RecordFields.h"
-#include "platform/bearing/BearingData.h"
+
+template long MakeObjArray<CBearingData>(long n, CObArray& arr);
+template long CopyObjArray<CBearingData>(CObArray& target, const CObArray& source);
+template void SerializeObjArray<CBearingData>(CArchive& ar, CObArray& arr);
 
 CJijumData::CJijumData()
     : m_nTypeJijum(-1), m_nKindJijum(0), m_nTypeBeam{}, m_dReservedJijum1(0), m_dReservedJijum2(0),

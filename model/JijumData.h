@@ -5,10 +5,10 @@
 // blockout, the slab edges and a list of bearing records.
 #pragma once
 
+#include "model/ObjArray.h"
 #include "platform/afx/afx.h"
+#include "platform/bearing/BearingData.h"
 #include "util/Point.h"
-
-class CBearingData;
 
 class CJijumData : public CObject {
 public:
@@ -109,3 +109,7 @@ public:
 private:
     void SetDataDefaultSide(long nSide, long nQty, double dSpacing, double dFirst, double dDisSlab);
 };
+
+extern template long MakeObjArray<CBearingData>(long n, CObArray& arr);
+extern template long CopyObjArray<CBearingData>(CObArray& target, const CObArray& source);
+extern template void SerializeObjArray<CBearingData>(CArchive& ar, CObArray& arr);
