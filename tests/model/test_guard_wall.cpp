@@ -10,6 +10,7 @@
 #include "platform/concrete/Rebar.h"
 #include "platform/concrete/TwinVectorAreaShape.h"
 #include "support/Bytes.h"
+#include "RecordTest.h"
 
 namespace {
 
@@ -103,6 +104,21 @@ CGuardWall& Element(CGuardWall& g, long type, BOOL rail, BOOL left, double width
     return g;
 }
 
+// The pavement that the footway default (code 4) gives on either side.
+void ExpectFootwayPave(BOOL rail, long fill, double thick)
+{
+    for (BOOL left : {1, 0}) {
+        CGuardWall g;
+        Element(g, 4, rail, left, 1500).SetDataDefaultGuardWall(80);
+        EXPECT_EQ(g.m_nTypePave, 0);
+        EXPECT_EQ(g.m_nTypeInnerFill, fill);
+        EXPECT_EQ(g.m_dWeightPave, 2300);
+        EXPECT_EQ(g.m_dWeightInnerFill, 2000);
+        EXPECT_EQ(g.m_dThickPave, thick);
+        EXPECT_EQ(g.m_dSlopePave, left ? -0.02 : 0.02) << "rail " << rail << " left " << left;
+    }
+}
+
 }  // namespace
 
 TEST(GuardWall, NewRecordDefaults)
@@ -140,13 +156,7 @@ TEST(GuardWall, BlockOrderAndRoundTrip)
 {
     CGuardWall g;
     FillDistinct(g);
-    Bytes expected = Block(g, 2);
-    EXPECT_EQ(StoreObject(g), expected);
-
-    CGuardWall loaded;
-    EXPECT_EQ(LoadObject(loaded, expected), 0u);
-    EXPECT_EQ(loaded.m_arrRebar.GetSize(), 2);
-    EXPECT_EQ(StoreObject(loaded), expected);
+    ExpectBlockRoundTrip(g, Block(g, 2));
 }
 
 TEST(GuardWall, OlderBlocksKeepTheFieldsTheyLack)
@@ -175,12 +185,7 @@ TEST(GuardWall, TruncatedAndHostileBlocksRaise)
 {
     CGuardWall src;
     FillDistinct(src);
-    Bytes full = Block(src, 2);
-    for (size_t n = 0; n < full.size(); ++n) {
-        CGuardWall g;
-        Bytes cut(full.begin(), full.begin() + static_cast<long>(n));
-        EXPECT_THROW(LoadObject(g, cut), CArchiveException) << n;
-    }
+    ExpectCutsRaise<CGuardWall>(Block(src, 2), 1);
 
     // A bar-record count far beyond the bytes left is refused before any
     // record is made.
@@ -434,16 +439,7 @@ TEST(GuardWall, RoadDefaultProfiles)
     }
 
     // The footway also gets its pavement, sloping towards the outside.
-    for (BOOL left : {1, 0}) {
-        CGuardWall g;
-        Element(g, 4, 0, left).SetDataDefaultGuardWall(T);
-        EXPECT_EQ(g.m_nTypePave, 0);
-        EXPECT_EQ(g.m_nTypeInnerFill, 2);
-        EXPECT_EQ(g.m_dWeightPave, 2300);
-        EXPECT_EQ(g.m_dWeightInnerFill, 2000);
-        EXPECT_EQ(g.m_dThickPave, 20);
-        EXPECT_EQ(g.m_dSlopePave, left ? -0.02 : 0.02);
-    }
+    ExpectFootwayPave(FALSE, 2, 20);
 
     // A roadway keeps its values.
     CGuardWall roadway, before;
@@ -486,16 +482,7 @@ TEST(GuardWall, RailDefaultProfiles)
             EXPECT_EQ(f, 0) << "type " << c.type;
     }
 
-    for (BOOL left : {1, 0}) {
-        CGuardWall g;
-        Element(g, 4, 1, left, Wd).SetDataDefaultGuardWall(80);
-        EXPECT_EQ(g.m_nTypePave, 0);
-        EXPECT_EQ(g.m_nTypeInnerFill, 0);
-        EXPECT_EQ(g.m_dWeightPave, 2300);
-        EXPECT_EQ(g.m_dWeightInnerFill, 2000);
-        EXPECT_EQ(g.m_dThickPave, 50);
-        EXPECT_EQ(g.m_dSlopePave, left ? -0.02 : 0.02);
-    }
+    ExpectFootwayPave(TRUE, 0, 50);
 
     // The plain retainer, both track beds and code 0 keep their values.
     for (long type : {0, 3, 5, 6}) {

@@ -6,6 +6,7 @@
 #include "model/HDanData.h"
 #include "model/ObjArray.h"
 #include "support/Bytes.h"
+#include "RecordTest.h"
 
 namespace {
 
@@ -119,14 +120,7 @@ TEST(HDanData, BlockOrderGatesAndRoundTrip)
 {
     CHDanData src;
     FillDistinct(src);
-    Bytes expected = Block(src, 3);
-    EXPECT_EQ(StoreObject(src), expected);
-
-    CHDanData loaded;
-    EXPECT_EQ(LoadObject(loaded, expected), 0u);
-    ASSERT_EQ(loaded.m_arrGuardWall.GetSize(), 2);
-    EXPECT_EQ(static_cast<CGuardWall*>(loaded.m_arrGuardWall[1])->m_nType, 6);
-    EXPECT_EQ(StoreObject(loaded), expected);
+    ExpectBlockRoundTrip(src, Block(src, 3));
 
     struct {
         int version;
@@ -149,12 +143,7 @@ TEST(HDanData, TruncatedAndHostileBlocksRaise)
 {
     CHDanData src;
     FillDistinct(src);
-    Bytes full = Block(src, 3);
-    for (size_t n = 0; n < full.size(); n += 7) {
-        CHDanData h;
-        EXPECT_THROW(LoadObject(h, Bytes(full.begin(), full.begin() + static_cast<long>(n))), CArchiveException)
-            << n;
-    }
+    ExpectCutsRaise<CHDanData>(Block(src, 3), 7);
     CHDanData h;
     Bytes hostile = ByteBuilder().i32(3).i32(100000).zeros(3000);
     EXPECT_THROW(LoadObject(h, hostile), CArchiveException);

@@ -5,6 +5,7 @@
 #include "model/JijumData.h"
 #include "platform/bearing/BearingData.h"
 #include "support/Bytes.h"
+#include "RecordTest.h"
 
 namespace {
 
@@ -124,14 +125,7 @@ TEST(JijumData, BlockOrderAndRoundTrip)
 {
     CJijumData src;
     FillDistinct(src);
-    Bytes expected = Block(src, 5);
-    EXPECT_EQ(StoreObject(src), expected);
-
-    CJijumData loaded;
-    EXPECT_EQ(LoadObject(loaded, expected), 0u);
-    EXPECT_EQ(loaded.GetSizeBearing(1), 2);
-    EXPECT_EQ(loaded.GetBearing(1, 0)->m_sName, "B1");
-    EXPECT_EQ(StoreObject(loaded), expected);
+    ExpectBlockRoundTrip(src, Block(src, 5));
 }
 
 TEST(JijumData, OlderBlocksByVersion)
@@ -202,17 +196,7 @@ TEST(JijumData, TruncatedAndHostileBlocksRaise)
 {
     CJijumData src;
     FillDistinct(src);
-    Bytes full = Block(src, 5);
-    for (size_t n = 0; n < full.size(); n += 97) {
-        CJijumData j;
-        EXPECT_THROW(LoadObject(j, Bytes(full.begin(), full.begin() + static_cast<long>(n))), CArchiveException)
-            << n;
-    }
-    for (size_t n : {full.size() - 1, full.size() - 30}) {
-        CJijumData j;
-        EXPECT_THROW(LoadObject(j, Bytes(full.begin(), full.begin() + static_cast<long>(n))), CArchiveException)
-            << n;
-    }
+    ExpectCutsRaise<CJijumData>(Block(src, 5), 97);
 
     // A bearing count far beyond the bytes left: side 1's list at the very end.
     CJijumData zero;

@@ -4,6 +4,7 @@
 #include "model/SegData.h"
 #include "model/SpanData.h"
 #include "support/Bytes.h"
+#include "RecordTest.h"
 
 namespace {
 
@@ -113,14 +114,7 @@ TEST(SpanData, BlockRoundTripAndOldBlocks)
 {
     CSpanData src;
     FillSpan(src);
-    Bytes expected = SpanBlock(src, 1);
-    EXPECT_EQ(StoreObject(src), expected);
-
-    CSpanData loaded;
-    EXPECT_EQ(LoadObject(loaded, expected), 0u);
-    ASSERT_EQ(loaded.m_arrBeam.GetSize(), 2);
-    EXPECT_EQ(Beam(loaded, 1)->m_sName, "G2");
-    EXPECT_EQ(StoreObject(loaded), expected);
+    ExpectBlockRoundTrip(src, SpanBlock(src, 1));
 
     // A version-0 block has 30 lists; lists 30 to 39 keep their points.
     CSpanData old;
@@ -136,12 +130,7 @@ TEST(SpanData, TruncatedAndHostileBlocksRaise)
 {
     CSpanData src;
     FillSpan(src);
-    Bytes full = SpanBlock(src, 1);
-    for (size_t n = 0; n < full.size(); n += 5) {
-        CSpanData span;
-        EXPECT_THROW(LoadObject(span, Bytes(full.begin(), full.begin() + static_cast<long>(n))), CArchiveException)
-            << n;
-    }
+    ExpectCutsRaise<CSpanData>(SpanBlock(src, 1), 5);
     CSpanData span;
     EXPECT_THROW(LoadObject(span, ByteBuilder().i32(1).i32(0).i32(5).i32(0).i32(50000).zeros(200)),
                  CArchiveException);
@@ -243,16 +232,7 @@ TEST(SegData, BlockOrderAndRoundTrip)
 {
     CSegData src;
     FillSeg(src);
-    Bytes expected = SegBlock(src, 2);
-    EXPECT_EQ(StoreObject(src), expected);
-
-    CSegData loaded;
-    EXPECT_EQ(LoadObject(loaded, expected), 0u);
-    EXPECT_EQ(loaded.m_pHDanData->m_dThickSlab, 240);
-    EXPECT_EQ(loaded.m_pHDanData->m_arrGuardWall.GetSize(), 1);
-    ASSERT_EQ(loaded.GetSizeSpan(), 2);
-    EXPECT_EQ(loaded.GetSpan(1)->m_nReservedSpan, 9);
-    EXPECT_EQ(StoreObject(loaded), expected);
+    ExpectBlockRoundTrip(src, SegBlock(src, 2));
 }
 
 TEST(SegData, OlderBlocksKeepTheFieldsTheyLack)
@@ -282,12 +262,7 @@ TEST(SegData, TruncatedAndHostileBlocksRaise)
 {
     CSegData src;
     FillSeg(src);
-    Bytes full = SegBlock(src, 2);
-    for (size_t n = 0; n < full.size(); n += 11) {
-        CSegData seg;
-        EXPECT_THROW(LoadObject(seg, Bytes(full.begin(), full.begin() + static_cast<long>(n))), CArchiveException)
-            << n;
-    }
+    ExpectCutsRaise<CSegData>(SegBlock(src, 2), 11);
     CSegData empty;
     Bytes hostile = SegBlock(empty, 2);
     hostile[hostile.size() - 1] = 0x7F;  // the span count
