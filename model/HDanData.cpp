@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <iterator>
 
-#include "model/GuardWall.h"
 #include "model/RecordFields.h"
 
 namespace {

@@ -5,6 +5,7 @@
 // values.
 #pragma once
 
+#include "model/GuardWall.h"
 #include "platform/afx/afx.h"
 
 class CHDanData : public CObject {
