@@ -1,6 +1,5 @@
 #include "model/GuardWall.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "model/RecordFields.h"

@@ -1,6 +1,5 @@
 #include "model/HDanData.h"
 
-#include <algorithm>
 #include <iterator>
 
 #include "model/RecordFields.h"

@@ -1,5 +1,7 @@
 #include "model/SpanData.h"
 
+#include <algorithm>
+
 #include "model/RecordFields.h"
 
 template long MakeObjArray<CSpanData>(long n, CObArray& arr);
