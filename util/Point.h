@@ -62,6 +62,14 @@ public:
         return t;
     }
     double GetAngleDegree() const { return GetAngleRadian() * 57.29577951308232; }
+
+    // The direction angle as degrees, minutes, seconds and nFraction tenths
+    // of a second, with the code-page signs or, with bAscii, "%%d", ' and ";
+    // the angle is first rounded to 7 decimals of a degree. Defined with the
+    // station texts (util/CivilText.cpp).
+    CString GetStringAngle(int nFraction, BOOL bAscii) const;
+    // The same fields, unrounded, joined by "-".
+    CString GetStringAngleDash(int nFraction) const;
 };
 
 inline CDPoint operator*(double d, const CDPoint& a) { return CDPoint(d * a.x, d * a.y); }
@@ -131,6 +139,39 @@ public:
         return CDPoint(dot / n, Cross(a).GetLength() / n);
     }
     int IsZero() const { return (x == 0 && y == 0 && z == 0) ? 1 : 0; }
+
+    CVector& operator*=(double k)
+    {
+        x *= k;
+        y *= k;
+        z *= k;
+        return *this;
+    }
+    CVector& operator+=(const CVector& a)
+    {
+        x += a.x;
+        y += a.y;
+        z += a.z;
+        return *this;
+    }
+    // m holds a 3 x 3 matrix row by row; the result is m times this vector.
+    CVector MultiplyMatrix(const double* m) const
+    {
+        return CVector(m[0] * x + m[1] * y + m[2] * z, m[3] * x + m[4] * y + m[5] * z,
+                       m[6] * x + m[7] * y + m[8] * z);
+    }
+    // This point turned right-handed about the axis through o with the unit
+    // direction n by the angle (cos, sin); unchanged for the angle (0, 0) or
+    // a zero n.
+    CVector RotateAroundAxis(const CVector& o, const CVector& n, const CDPoint& angle) const
+    {
+        if ((angle.x == 0 && angle.y == 0) || n.IsZero())
+            return *this;
+        CVector d = *this - o;
+        CVector c = n * d.Dot(n);
+        CVector q = d - c;
+        return o + c + q * angle.x + n.Cross(q) * angle.y;
+    }
 };
 
 // 1 when any of the conditions named in op ("=", "<", ">") holds within the

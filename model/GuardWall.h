@@ -1,0 +1,158 @@
+// CGuardWall: the record of one cross-section element of the deck (roadway or
+// track, barrier, median, footway, kerb, noise-wall or hand-rail base,
+// retaining wall, dike, ballast retainer, track bed or cable duct): its type,
+// profile dimensions, reinforcement data, footway pavement data and bar
+// records, with its archive block, assignment, comparison, type predicates,
+// default profiles, names and self weight.
+#pragma once
+
+#include <vector>
+
+#include "model/ObjArray.h"
+#include "platform/afx/afx.h"
+#include "platform/concrete/Rebar.h"
+#include "platform/concrete/TwinVectorAreaShape.h"
+#include "util/Point.h"
+
+// One labelled piece of the self-weight calculation.
+struct CGuardWallPieceText {
+    CString m_sText;  // "H x W x w" in metres, "x 1/2" for a triangle
+    double m_dArea;   // mm2
+    double m_dDis;    // centroid distance from the left edge of the profile
+};
+
+class CGuardWall : public CObject {
+public:
+    static constexpr int nVersion = 2;
+    static constexpr long nMaxRowCtc = 5;   // rows of the two spacing tables
+    static constexpr long nQtyPiece = 7;    // pieces of the self-weight calculation
+    static constexpr long nQtyRebarRecord = 13;
+    // Fewest bytes of a block: version 0 without bar records.
+    static constexpr ULONGLONG nMinArchiveBytes = 528;
+
+    CGuardWall();
+    ~CGuardWall() override;
+    CGuardWall& operator=(const CGuardWall& src);
+    // Deliberately one-sided in the recess and spacing-table tests: see the
+    // definition.
+    BOOL operator==(const CGuardWall& other) const;
+
+    void Serialize(CArchive& ar) override;
+
+    double GetWidth() const { return m_dW1 + m_dW2 + m_dW3 + m_dW4 + m_dW5; }
+    double GetHeight() const { return m_dH1 + m_dH2 + m_dH3; }
+    BOOL IsLeftGuardFence() const { return m_bLeftGuardFence; }
+    BOOL IsRound() const { return m_dR > 0 ? TRUE : FALSE; }
+
+    // Element types by code; road predicates need the rail flag clear, rail
+    // predicates need it set.
+    BOOL IsTypeHDanOnlyNone() const;  // code 0, either flag
+    BOOL IsTypeHDanRoadGuardFence() const;
+    BOOL IsTypeHDanRoadCentralWallFull() const;
+    BOOL IsTypeHDanRoadCentralWallHalf() const;
+    BOOL IsTypeHDanRoadFootway() const;
+    BOOL IsTypeHDanRoadFootwayBlock() const;
+    BOOL IsTypeHDanRoadSoundProof() const;
+    BOOL IsTypeHDanRoadRetainingWall() const;
+    BOOL IsTypeHDanRoadHandRail() const;
+    BOOL IsTypeHDanRoadRailDike() const;  // code 9, either flag
+    BOOL IsTypeHDanRailGuardFence() const;
+    BOOL IsTypeHDanRailDetectGravel() const;
+    BOOL IsTypeHDanRailDetectGravel2() const;
+    BOOL IsTypeHDanRailFootway() const;
+    BOOL IsTypeHDanRailDosangVer() const;
+    BOOL IsTypeHDanRailDosangGravel() const;
+    BOOL IsTypeHDanRailFootwayBlock() const;
+    BOOL IsTypeHDanRailHole() const;
+    BOOL IsTypeHDanRailHoleFootway() const;
+    BOOL IsTypeHDanRailTotalHole() const;
+    BOOL IsTypeHDanRailTotalDosang() const;
+    BOOL IsTypeHDanRoadTotalCentralWall() const;
+    BOOL IsTypeHDanRoadTotalGuardFenceAndCentralWall() const;
+    // Neither a road footway nor code 0; no rail test.
+    BOOL IsTypeHDanRoadTotalGuardFence() const;
+    BOOL IsTypeHDanRoadTotalGuardWall() const;
+    BOOL IsPaveOnHDan() const;
+
+    // Default profile of the element's type; T is the deck's pavement
+    // thickness.
+    void SetDataDefaultGuardWall(double T);
+    void SetDataDefaultGuardWallDoro(double T);
+    void SetDataDefaultGuardWallRail(double T);
+
+    long GetNumPave(const CString& sName) const;
+    long GetNumInnerFill(const CString& sName) const;
+    CString GetStringPave(long n) const;
+    CString GetStringInnerFill(long n) const;
+
+    CString GetStringNameGuardWall() const;
+    // "H" (fy above 3000) or "D" followed by the diameter; empty for 0.
+    CString GetStringDia(double dia) const;
+
+    // Self weight of the profile from seven pieces; w is the unit weight
+    // printed in the piece texts.
+    void InitCalculate(double w);
+    double GetArea();
+    double GetDistCentroid();
+
+    // Rows of the spacing tables that exist, whatever the stored counts say.
+    long GetQtyRowCtcTopInTable() const;
+    long GetQtyRowCtcSideInTable() const;
+
+    long m_nType;
+    long m_nNumberHDan;
+    BOOL m_bRail;
+    BOOL m_bLeftGuardFence;
+    double m_dWidthHDan;
+    CDPoint m_xyOrg;
+    BOOL m_bSoundProof;
+    double m_dD;
+    double m_dW1, m_dW2, m_dW3, m_dW4, m_dW5;
+    double m_dH1, m_dH2, m_dH3;
+    double m_dR1, m_dR2;
+    double m_dR;
+    double m_dC;
+    double m_dW6, m_dW7, m_dH4, m_dH5;
+    double m_dDia1, m_dDia2, m_dDia3;
+    double m_dRebarEtc1;
+    double m_dCoverTop, m_dCoverLeft, m_dCoverRight;
+    double m_dLenAnchor;
+    double m_dLenRebar1, m_dLenRebar2;
+    double m_dQtyRebar1, m_dQtyRebar2;
+    double m_dCtcRebar1, m_dCtcRebar2;
+    double m_dLenHook;
+    double m_dRebarEtc2;
+    double m_dStepTie;
+    double m_dLenRebarCalc1, m_dLenRebarCalc2;
+    double m_dRebarEtc3;
+    long m_nQtyRowCtcTop, m_nQtyRowCtcSide;
+    long m_nQtyCtcTop[nMaxRowCtc];
+    long m_nQtyCtcSide[nMaxRowCtc];
+    double m_dCtcTop[nMaxRowCtc];
+    double m_dCtcSide[nMaxRowCtc];
+    long m_nTypePave;
+    long m_nTypeInnerFill;
+    double m_dWeightPave;
+    double m_dWeightInnerFill;
+    double m_dThickPave;
+    double m_dSlopePave;
+    double m_dFck, m_dFy;
+    BOOL m_bDowelCenterGuard;
+    double m_dAreaPiece[nQtyPiece];
+    double m_dDisPiece[nQtyPiece];
+    std::vector<CDPoint> m_arrXyPiece;
+    std::vector<CGuardWallPieceText> m_arrTextPiece;
+    CStringArray m_sArrPave;
+    CStringArray m_sArrInnerFill;
+    CObArray m_arrRebar;      // CRebar*, owned
+    CObArray m_arrAreaShape;  // CTwinVectorAreaShape*, owned
+    double m_dDepthDotLower;
+};
+
+extern template long MakeObjArray<CGuardWall>(long n, CObArray& arr);
+extern template long CopyObjArray<CGuardWall>(CObArray& target, const CObArray& source);
+extern template void SerializeObjArray<CGuardWall>(CArchive& ar, CObArray& arr);
+extern template long MakeObjArray<CRebar>(long n, CObArray& arr);
+extern template long CopyObjArray<CRebar>(CObArray& target, const CObArray& source);
+extern template void SerializeObjArray<CRebar>(CArchive& ar, CObArray& arr);
+extern template long CopyObjArray<CTwinVectorAreaShape>(CObArray& target, const CObArray& source);

@@ -1,0 +1,35 @@
+// Checks shared by the record tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "support/Bytes.h"
+
+// src stores exactly the expected block, a new record loads all of it, and
+// stores it again unchanged.
+template <class T>
+void ExpectBlockRoundTrip(T& src, const Bytes& expected)
+{
+    EXPECT_EQ(StoreObject(src), expected);
+    T loaded;
+    EXPECT_EQ(LoadObject(loaded, expected), 0u);
+    EXPECT_EQ(StoreObject(loaded), expected);
+}
+
+// Every cut of a block (every step-th length, and the last byte missing)
+// raises CArchiveException in a new record.
+template <class T>
+void ExpectCutsRaise(const Bytes& full, size_t step)
+{
+    std::vector<size_t> cuts;
+    for (size_t n = 0; n < full.size(); n += step)
+        cuts.push_back(n);
+    cuts.push_back(full.size() - 1);
+    for (size_t n : cuts) {
+        T record;
+        EXPECT_THROW(LoadObject(record, Bytes(full.begin(), full.begin() + static_cast<long>(n))), CArchiveException)
+            << n << " of " << full.size() << " bytes";
+    }
+}
