@@ -153,7 +153,10 @@ int CLineInfo::GetDirectionRotate(double sta) const
 double CLineInfo::GetRadiusMin(double sta1, double sta2) const
 {
     double rMin = kInf;
-    ForEachPiece(std::min(sta1, sta2), std::max(sta1, sta2), [&](const CLineElement& e, double ua, double ub) {
+    const double lo = std::min(sta1, sta2), hi = std::max(sta1, sta2);
+    ForEachPiece(lo, hi, [&](const CLineElement& e, double ua, double ub) {
+        if (ub <= ua && lo < hi)
+            return;  // the range only touches the element at one end
         double r = kInf;
         if (e.nType == CLineElement::arc)
             r = e.dR;

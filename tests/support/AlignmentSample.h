@@ -2,7 +2,17 @@
 // library and the code built on it.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include "platform/alignment/LineInfo.h"
+
+namespace sample {
+
+inline double Cross(CDPoint a, CDPoint b) { return a.x * b.y - a.y * b.x; }
+inline double Dot(CDPoint a, CDPoint b) { return a.x * b.x + a.y * b.y; }
+inline double Dist(CDPoint a, CDPoint b) { return (a - b).GetLength(); }
+
+}  // namespace sample
 
 inline CLineIpData SampleIp(double x, double y, double radius = 0, double transIn = 0, double transOut = 0,
                             BOOL byLength = FALSE)
@@ -40,3 +50,23 @@ inline void DefineStraight(CLineInfo& line, CDPoint a, CDPoint b, double sta = 0
     line.AddIp(SampleIp(a.x, a.y));
     line.AddIp(SampleIp(b.x, b.y));
 }
+
+// Station a fraction f into element n of a computed alignment.
+inline double StationInElement(const CLineInfo& line, long n, double f)
+{
+    const CLineElement* e = line.GetElement(n);
+    return e ? e->dSta + f * e->dLen : 0;
+}
+
+// A test fixture holding the computed sample road.
+class SampleRoad : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        DefineSampleRoad(line);
+        CString msg;
+        ASSERT_TRUE(line.SetDataIp(msg)) << msg.GetString();
+    }
+    double At(long n, double f) const { return StationInElement(line, n, f); }
+    CLineInfo line;
+};
