@@ -3,6 +3,8 @@
 // curve, with skewed supports.
 #pragma once
 
+#include <vector>
+
 #include "model/KorvaneApp.h"
 
 namespace sample {

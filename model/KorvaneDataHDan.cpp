@@ -4,15 +4,16 @@
 #include "model/HDanData.h"
 #include "model/KorvaneData.h"
 #include "model/ObjArray.h"
+#include "model/RecordFields.h"
 #include "model/SegData.h"
 
 namespace {
 
-constexpr long kMaxHDan = 30;  // elements of one cross-section
+constexpr long kMaxHDan = CHDanData::nMaxHDan;
 
 inline bool InRange(long i) { return i >= 0 && i < kMaxHDan; }
 
-inline long ClampHDan(long n) { return n < 0 ? 0 : (n > kMaxHDan ? kMaxHDan : n); }
+inline long ClampHDan(long n) { return ClampCount(n, kMaxHDan); }
 
 typedef BOOL (CGuardWall::*GuardWallTest)() const;
 
@@ -140,7 +141,7 @@ BOOL CKorvaneData::IsLevelHDanApplyLineSlope(long seg, long i) const
 long CKorvaneData::GetQtyHDanVariableLen(long seg) const
 {
     const CHDanData* pHDan = HDanAt(seg);
-    const long nQty = ClampHDan(pHDan->m_nQtyHDan);
+    const long nQty = pHDan->GetQtyHDanInTable();
     long nCount = 0;
     for (long i = 0; i < nQty; ++i)
         if (pHDan->m_bVariableLenHDan[i])
@@ -172,7 +173,7 @@ void CKorvaneData::SetHDanRoad(long seg, long nQty, long nAt)
     CHDanData* pHDan = HDanAt(seg);
     if (!pHDan)
         return;
-    const long c = ClampHDan(pHDan->m_nQtyHDan);
+    const long c = pHDan->GetQtyHDanInTable();
     if (nAt < 0 || nAt >= c)
         return;
     // A split needs room for one more element.
@@ -277,5 +278,5 @@ KORVANE_GW_COUNT(RailDosangGravel, IsTypeHDanRailDosangGravel)
 long CKorvaneData::GetQtyHDanTotalGuardFence(long seg) const
 {
     const CHDanData* pHDan = HDanAt(seg);
-    return CountGuardWall(pHDan, &CGuardWall::IsTypeHDanRoadTotalGuardFence, ClampHDan(pHDan->m_nQtyHDan));
+    return CountGuardWall(pHDan, &CGuardWall::IsTypeHDanRoadTotalGuardFence, pHDan->GetQtyHDanInTable());
 }
