@@ -60,16 +60,19 @@ CHDanData* CKorvaneData::HDanAt(long seg) const { return GetSegData(seg)->m_pHDa
     Type CKorvaneData::GetName(long seg) const { return HDanAt(seg)->field; }      \
     void CKorvaneData::SetName(long seg, Type v) { HDanAt(seg)->field = v; }
 
-#define KORVANE_HDAN_INDEXED(GetName, SetName, Type, field)                        \
-    Type CKorvaneData::GetName(long seg, long i) const                            \
-    {                                                                             \
-        return InRange(i) ? HDanAt(seg)->field[i] : Type();                        \
-    }                                                                             \
+#define KORVANE_HDAN_SET(SetName, Type, field)                                     \
     void CKorvaneData::SetName(long seg, long i, Type v)                          \
     {                                                                             \
         if (InRange(i))                                                           \
             HDanAt(seg)->field[i] = v;                                            \
     }
+
+#define KORVANE_HDAN_INDEXED(GetName, SetName, Type, field)                        \
+    Type CKorvaneData::GetName(long seg, long i) const                            \
+    {                                                                             \
+        return InRange(i) ? HDanAt(seg)->field[i] : Type();                        \
+    }                                                                             \
+    KORVANE_HDAN_SET(SetName, Type, field)
 
 KORVANE_HDAN_VALUE(GetDisBaseElevation, SetDisBaseElevation, double, m_dDisBaseElevation)
 KORVANE_HDAN_VALUE(GetDisBaseElevationRL, SetDisBaseElevationRL, double, m_dDisBaseElevationRL)
@@ -86,45 +89,21 @@ KORVANE_HDAN_INDEXED(GetSlopeHDan, SetSlopeHDan, double, m_dSlopeHDan)
 KORVANE_HDAN_INDEXED(GetTypeHDan, SetTypeHDan, long, m_nTypeHDan)
 KORVANE_HDAN_INDEXED(IsVariableLenHDan, SetHDanVariableLen, BOOL, m_bVariableLenHDan)
 
+KORVANE_HDAN_SET(SetLevelHDan, BOOL, m_bLevelHDan)
+KORVANE_HDAN_SET(SetLengthHDanRoad, double, m_dLengthHDanRoad)
+KORVANE_HDAN_SET(SetLevelHDanRoad, BOOL, m_bLevelHDanRoad)
+KORVANE_HDAN_SET(SetSlopeHDanRoad, double, m_dSlopeHDanRoad)
+KORVANE_HDAN_SET(SetTypeHDanRoad, long, m_nTypeHDanRoad)
+
 #undef KORVANE_HDAN_VALUE
 #undef KORVANE_HDAN_INDEXED
+#undef KORVANE_HDAN_SET
 
 long CKorvaneData::GetQtyHDan(long seg) const { return HDanAt(seg)->m_nQtyHDan; }
 
 // A layout holds at most 30 elements.
 void CKorvaneData::SetQtyHDan(long seg, long n) { HDanAt(seg)->m_nQtyHDan = ClampHDan(n); }
-
-void CKorvaneData::SetLevelHDan(long seg, long i, BOOL b)
-{
-    if (InRange(i))
-        HDanAt(seg)->m_bLevelHDan[i] = b;
-}
-
 void CKorvaneData::SetQtyHDanRoad(long seg, long n) { HDanAt(seg)->m_nQtyHDanRoad = ClampHDan(n); }
-
-void CKorvaneData::SetLengthHDanRoad(long seg, long i, double d)
-{
-    if (InRange(i))
-        HDanAt(seg)->m_dLengthHDanRoad[i] = d;
-}
-
-void CKorvaneData::SetLevelHDanRoad(long seg, long i, BOOL b)
-{
-    if (InRange(i))
-        HDanAt(seg)->m_bLevelHDanRoad[i] = b;
-}
-
-void CKorvaneData::SetSlopeHDanRoad(long seg, long i, double d)
-{
-    if (InRange(i))
-        HDanAt(seg)->m_dSlopeHDanRoad[i] = d;
-}
-
-void CKorvaneData::SetTypeHDanRoad(long seg, long i, long n)
-{
-    if (InRange(i))
-        HDanAt(seg)->m_nTypeHDanRoad[i] = n;
-}
 
 double CKorvaneData::GetThickPave(long seg) const { return HDanAt(seg)->m_dThickPave; }
 
