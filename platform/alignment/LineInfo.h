@@ -217,10 +217,8 @@ public:
     // over the base b gives c / sqrt(b^2 - c^2), positive rising to the right.
     double GetGiulCant(double sta, double dis) const;
 
-protected:
-    void ClearLine();
-
 private:
+    void ClearLine();
     // Pieces of the extended alignment overlapping [lo, hi] in station order:
     // the start tangent extension, the elements, the end extension; fn(e, ua,
     // ub) with ua <= ub distances from the piece's start.
