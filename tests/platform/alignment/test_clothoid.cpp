@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/alignment/Clothoid.h"
+
+namespace {
+
+// int_0^s cos / sin (u^2 / (2 A^2)) du by composite Simpson in long double:
+// an evaluation that shares nothing with the library's.
+void Quadrature(double a2, double s, long double& x, long double& y)
+{
+    const int n = 400000;
+    const long double h = static_cast<long double>(s) / n;
+    long double sx = 0, sy = 0;
+    for (int i = 0; i <= n; ++i) {
+        const long double u = h * i;
+        const long double w = (i == 0 || i == n) ? 1 : (i % 2 ? 4 : 2);
+        const long double a = u * u / (2.0L * a2);
+        sx += w * cosl(a);
+        sy += w * sinl(a);
+    }
+    x = sx * h / 3;
+    y = sy * h / 3;
+}
+
+}  // namespace
+
+TEST(Clothoid, WorkedExampleRadius50Length100)
+{
+    // A = sqrt(R L) with R = 50 m, L = 100 m; metres here.
+    double x, y;
+    GetClothoidXy(50.0 * 100.0, 20.0, x, y);
+    EXPECT_NEAR(x, 19.9968, 0.5e-4);
+    EXPECT_NEAR(y, 0.266636, 0.5e-6);
+    GetClothoidXy(50.0 * 100.0, 100.0, x, y);
+    EXPECT_NEAR(x, 90.4524, 0.5e-4);
+    EXPECT_NEAR(y, 31.0268, 0.5e-4);
+    // The same curve in millimetres scales exactly.
+    double xm, ym;
+    GetClothoidXy(50000.0 * 100000.0, 100000.0, xm, ym);
+    EXPECT_NEAR(xm, 1000 * x, 1e-9 * 100000.0);
+    EXPECT_NEAR(ym, 1000 * y, 1e-9 * 100000.0);
+}
+
+TEST(Clothoid, AgreesWithQuadratureFarBeyondRoadUse)
+{
+    // Spiral angles s^2 / (2 A^2) from 0.005 to 50 rad, across the switch
+    // from the series to the continued fraction at 3.5 rad.
+    const double a2 = 1.0e10;  // A = 100 m in mm
+    for (double tau : {0.005, 0.3, 1.0, 2.5, 3.49, 3.51, 6.0, 12.0, 50.0}) {
+        const double s = std::sqrt(2 * a2 * tau);
+        double x, y;
+        GetClothoidXy(a2, s, x, y);
+        long double qx, qy;
+        Quadrature(a2, s, qx, qy);
+        EXPECT_NEAR(x, static_cast<double>(qx), 1e-12 * s) << "tau " << tau;
+        EXPECT_NEAR(y, static_cast<double>(qy), 1e-12 * s) << "tau " << tau;
+    }
+}
+
+TEST(Clothoid, FresnelIntegralsAtReferenceValues)
+{
+    struct Case {
+        double z, c, s;
+    } cases[] = {
+        {0.5, 0.492344225871446393, 0.0647324328599992776},
+        {1.0, 0.779893400376822829, 0.438259147390354766},
+        {1.49, 0.45458652017763682, 0.701113224998279871},
+        {1.51, 0.436116168036017286, 0.693461421915976147},
+        {3.0, 0.60572078929768563, 0.496312998967375036},
+        {10.0, 0.499898694205515724, 0.46816997858488224},
+        {100.5, 0.501211966681513623, 0.497073792767426097},
+    };
+    for (const Case& k : cases) {
+        double c, s;
+        FresnelCS(k.z, c, s);
+        EXPECT_NEAR(c, k.c, 1e-14) << k.z;
+        EXPECT_NEAR(s, k.s, 1e-14) << k.z;
+        FresnelCS(-k.z, c, s);
+        EXPECT_NEAR(c, -k.c, 1e-14) << k.z;
+        EXPECT_NEAR(s, -k.s, 1e-14) << k.z;
+    }
+    double c, s;
+    FresnelCS(0, c, s);
+    EXPECT_EQ(c, 0);
+    EXPECT_EQ(s, 0);
+}
+
+TEST(Clothoid, SmallArgumentsNegativeLengthsAndStraightLimit)
+{
+    double x, y;
+    // Near the start y = s^3 / (6 A^2) to full relative precision.
+    GetClothoidXy(1e10, 1.0, x, y);
+    EXPECT_DOUBLE_EQ(x, 1.0);
+    EXPECT_NEAR(y, 1.0 / 6e10, 1e-12 / 6e10);
+    double xn, yn;
+    GetClothoidXy(1e10, -50000, xn, yn);
+    GetClothoidXy(1e10, 50000, x, y);
+    EXPECT_EQ(xn, -x);
+    EXPECT_EQ(yn, -y);
+    GetClothoidXy(0, 1234.5, x, y);
+    EXPECT_EQ(x, 1234.5);
+    EXPECT_EQ(y, 0);
+}
