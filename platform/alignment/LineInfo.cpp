@@ -2,7 +2,6 @@
 #include <cmath>
 
 #include "platform/alignment/Clothoid.h"
-#include "platform/alignment/LineArchive.h"
 #include "platform/alignment/LineInfo.h"
 
 namespace {
@@ -75,7 +74,7 @@ void StoreSideTable(CArchive& ar, const std::vector<CLineSideData>& table)
 
 std::vector<CLineSideData> LoadSideTable(CArchive& ar)
 {
-    const int n = LoadCount(ar, kBytesSide);
+    const int n = AfxLoadCount(ar, kBytesSide);
     std::vector<CLineSideData> table(static_cast<size_t>(n));
     for (CLineSideData& d : table)
         ar >> d.m_dStation >> d.m_dLeft >> d.m_dRight;
@@ -490,11 +489,11 @@ void CLineInfo::Serialize(CArchive& ar)
         ar << m_dLenCantBase;
         return;
     }
-    LoadVersion(ar, kVersionLine);
+    AfxLoadVersion(ar, kVersionLine);
     CVLine::Serialize(ar);
     double staBp;
     ar >> staBp;
-    const int n = LoadCount(ar, kBytesIp);
+    const int n = AfxLoadCount(ar, kBytesIp);
     std::vector<CLineIpData> ips(static_cast<size_t>(n));
     for (CLineIpData& ip : ips) {
         int flag;
