@@ -6,22 +6,6 @@
 
 #include "util/SpaceGeometry.h"
 
-namespace {
-
-// A stored count: never negative, and never more elements than the bytes
-// left can hold.
-int ReadStoredCount(CArchive& ar, ULONGLONG bytesEach)
-{
-    int n;
-    ar >> n;
-    if (n < 0)
-        AfxThrowArchiveException(CArchiveException::badIndex);
-    ar.CheckCount(static_cast<ULONGLONG>(n), bytesEach);
-    return n;
-}
-
-}  // namespace
-
 // --- CDPointArrayBase ---------------------------------------------------------
 
 CDPointArrayBase::CDPointArrayBase() { CPtrArray::SetSize(0, 16); }
@@ -94,7 +78,7 @@ void CDPointArrayBase::Serialize(CArchive& ar)
             ar << *static_cast<const CDPoint*>(p);
         return;
     }
-    int n = ReadStoredCount(ar, 16);
+    int n = AfxLoadCount(ar, 16);
     SetSize(n, 16);
     for (void* p : m_data) {
         CDPoint* pt = static_cast<CDPoint*>(p);
@@ -149,7 +133,7 @@ void CDoubleArrayBase::Serialize(CArchive& ar)
             ar << *static_cast<const double*>(p);
         return;
     }
-    int n = ReadStoredCount(ar, 8);
+    int n = AfxLoadCount(ar, 8);
     while (GetSize() < n)
         SetAtGrow(GetSize(), new double(0.0));
     while (GetSize() > n) {
@@ -220,7 +204,7 @@ void CVectorArrayBase::Serialize(CArchive& ar)
         }
         return;
     }
-    int n = ReadStoredCount(ar, 24);
+    int n = AfxLoadCount(ar, 24);
     while (GetSize() < n)
         SetAtGrow(GetSize(), new CVector());
     while (GetSize() > n)

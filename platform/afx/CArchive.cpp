@@ -349,6 +349,25 @@ CArchive& CArchive::operator>>(double& d)
     return *this;
 }
 
+int AfxLoadVersion(CArchive& ar, int nNewest)
+{
+    int v;
+    ar >> v;
+    if (v < 1 || v > nNewest)
+        AfxThrowArchiveException(CArchiveException::badSchema);
+    return v;
+}
+
+int AfxLoadCount(CArchive& ar, ULONGLONG nMinBytesEach)
+{
+    int n;
+    ar >> n;
+    if (n < 0)
+        AfxThrowArchiveException(CArchiveException::badIndex);
+    ar.CheckCount(static_cast<ULONGLONG>(n), nMinBytesEach);
+    return n;
+}
+
 CArchive& operator<<(CArchive& ar, const CString& s)
 {
     const size_t n = s.str().size();

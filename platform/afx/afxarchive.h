@@ -120,6 +120,14 @@ private:
     bool m_bClosed = false;
 };
 
+// Reads a block version of our own formats; one below 1 or above the newest
+// this build knows raises CArchiveException(badSchema).
+int AfxLoadVersion(CArchive& ar, int nNewest);
+// Reads an int32 count of elements taking at least nMinBytesEach bytes each;
+// a negative count raises CArchiveException(badIndex), one that cannot fit in
+// the bytes left CArchiveException(endOfFile), before anything is allocated.
+int AfxLoadCount(CArchive& ar, ULONGLONG nMinBytesEach);
+
 // The framework's length-prefixed string form: a length byte below 0xFF, else
 // 0xFF and a 16-bit length below 0xFFFF, else 0xFF, 0xFFFF and a 32-bit
 // length; then the bytes.

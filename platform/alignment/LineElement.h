@@ -37,6 +37,17 @@ struct CLineElement {
     double OffsetLength(double ua, double ub, double dis) const;
 };
 
+// A node of the bounding-circle tree over a chain's elements: elements
+// nFirst..nLast (stations s0..s1) lie within r of c; nLeft and nRight are the
+// child nodes, -1 in a leaf.
+struct CLineNode {
+    CDPoint c;
+    double r = 0;
+    double s0 = 0, s1 = 0;
+    long nFirst = 0, nLast = 0;
+    long nLeft = -1, nRight = -1;
+};
+
 // Root of a function on [a, b] whose values fa, fb at the ends differ in sign
 // (or one is 0): Newton steps kept inside the bracket, bisection otherwise.
 // fn(u, f, df) gives the value and its derivative.

@@ -2,7 +2,6 @@
 #include <cmath>
 
 #include "platform/alignment/Clothoid.h"
-#include "platform/alignment/LineArchive.h"
 #include "platform/alignment/LineInfo.h"
 
 namespace {
@@ -75,7 +74,7 @@ void StoreSideTable(CArchive& ar, const std::vector<CLineSideData>& table)
 
 std::vector<CLineSideData> LoadSideTable(CArchive& ar)
 {
-    const int n = LoadCount(ar, kBytesSide);
+    const int n = AfxLoadCount(ar, kBytesSide);
     std::vector<CLineSideData> table(static_cast<size_t>(n));
     for (CLineSideData& d : table)
         ar >> d.m_dStation >> d.m_dLeft >> d.m_dRight;
@@ -97,6 +96,22 @@ CLineSideData GetSide(const std::vector<CLineSideData>& table, long n)
     if (n < 0 || n >= static_cast<long>(table.size()))
         return CLineSideData();
     return table[n];
+}
+
+// (c, r) becomes the smallest circle holding itself and (c2, r2).
+void UniteCircles(CDPoint& c, double& r, const CDPoint& c2, double r2)
+{
+    const double d = (c2 - c).GetLength();
+    if (d + r2 <= r)
+        return;
+    if (d + r <= r2) {
+        c = c2;
+        r = r2;
+        return;
+    }
+    const double R = 0.5 * (d + r + r2);
+    c = c + (c2 - c) * ((R - r) / d);
+    r = R * (1 + 1e-12);  // a little slack against rounding
 }
 
 void FinishElement(CLineElement& e)
@@ -127,6 +142,7 @@ CLineInfo& CLineInfo::operator=(const CLineInfo& src)
     m_dLenCantBase = src.m_dLenCantBase;
     m_bCalc = src.m_bCalc;
     m_vElem = src.m_vElem;
+    m_vNode = src.m_vNode;
     m_rayBp = src.m_rayBp;
     m_rayEp = src.m_rayEp;
     m_dStaBp = src.m_dStaBp;
@@ -190,6 +206,7 @@ void CLineInfo::ClearLine()
 {
     m_bCalc = FALSE;
     m_vElem.clear();
+    m_vNode.clear();
     m_rayBp = CLineElement();
     m_rayEp = CLineElement();
     m_dStaBp = 0;
@@ -409,6 +426,8 @@ BOOL CLineInfo::CalcPlan(CString& sError)
     }
 
     m_vElem.swap(elem);
+    m_vNode.reserve(2 * m_vElem.size());
+    BuildNode(0, static_cast<long>(m_vElem.size()) - 1);
     m_dStaBp = m_dStationBp;
     m_dStaEp = sta;
     // The end tangents continue the alignment both ways.
@@ -428,6 +447,32 @@ BOOL CLineInfo::CalcPlan(CString& sError)
     return TRUE;
 }
 
+long CLineInfo::BuildNode(long first, long last)
+{
+    const long k = static_cast<long>(m_vNode.size());
+    m_vNode.push_back(CLineNode());
+    CLineNode nd;
+    nd.nFirst = first;
+    nd.nLast = last;
+    nd.s0 = m_vElem[first].dSta;
+    nd.s1 = m_vElem[last].dSta + m_vElem[last].dLen;
+    if (last - first < 2) {
+        nd.c = m_vElem[first].xyMid;
+        nd.r = m_vElem[first].dHalf;
+        for (long i = first + 1; i <= last; ++i)
+            UniteCircles(nd.c, nd.r, m_vElem[i].xyMid, m_vElem[i].dHalf);
+    } else {
+        const long mid = (first + last) / 2;
+        nd.nLeft = BuildNode(first, mid);
+        nd.nRight = BuildNode(mid + 1, last);
+        nd.c = m_vNode[nd.nLeft].c;
+        nd.r = m_vNode[nd.nLeft].r;
+        UniteCircles(nd.c, nd.r, m_vNode[nd.nRight].c, m_vNode[nd.nRight].r);
+    }
+    m_vNode[k] = nd;
+    return k;
+}
+
 // ---- Archive ----
 
 void CLineInfo::Serialize(CArchive& ar)
@@ -444,11 +489,11 @@ void CLineInfo::Serialize(CArchive& ar)
         ar << m_dLenCantBase;
         return;
     }
-    LoadVersion(ar, kVersionLine);
+    AfxLoadVersion(ar, kVersionLine);
     CVLine::Serialize(ar);
     double staBp;
     ar >> staBp;
-    const int n = LoadCount(ar, kBytesIp);
+    const int n = AfxLoadCount(ar, kBytesIp);
     std::vector<CLineIpData> ips(static_cast<size_t>(n));
     for (CLineIpData& ip : ips) {
         int flag;

@@ -217,19 +217,23 @@ public:
     // over the base b gives c / sqrt(b^2 - c^2), positive rising to the right.
     double GetGiulCant(double sta, double dis) const;
 
-protected:
-    void ClearLine();
-
 private:
+    void ClearLine();
     // Pieces of the extended alignment overlapping [lo, hi] in station order:
     // the start tangent extension, the elements, the end extension; fn(e, ua,
     // ub) with ua <= ub distances from the piece's start.
     template <class Fn>
     void ForEachPiece(double lo, double hi, Fn fn) const;
-    // Searches the piece with the smallest lower bound lb(e, ua, ub) first,
-    // then the others: search(e, ua, ub) prunes with lb itself.
-    template <class Lb, class Search>
-    void SearchPieces(double lo, double hi, Lb lb, Search search) const;
+    // Calls search(e, ua, ub) for the end extensions that [lo, hi] reaches
+    // and for the elements overlapping it that the bounding-circle tree
+    // cannot rule out, nearer subtrees first: bound(c, r, s0, s1) is a lower
+    // bound of the score of anything within r of c at stations s0..s1, and a
+    // subtree is left out when it exceeds best, the score found so far.
+    template <class Bound, class Search>
+    void SearchPieces(double lo, double hi, const double& best, Bound bound, Search search) const;
+    template <class Bound, class Search>
+    void SearchNode(long k, double lo, double hi, const double& best, Bound& bound, Search& search) const;
+    long BuildNode(long first, long last);
     long FindElement(double sta) const;  // element holding sta, clamped to the chain
     void Eval(double sta, CDPoint& xy, CDPoint& t, double& k) const;
     void GetSearchRange(double staMin, double staMax, double& lo, double& hi) const;
@@ -250,6 +254,7 @@ private:
     // Computed by SetDataIp.
     BOOL m_bCalc;
     std::vector<CLineElement> m_vElem;
+    std::vector<CLineNode> m_vNode;  // bounding-circle tree, root first
     CLineElement m_rayBp;  // tangent extension before the start
     CLineElement m_rayEp;  // and after the end
     double m_dStaBp;

@@ -1,5 +1,4 @@
 // CLineInfoApp: a project's set of alignments.
-#include "platform/alignment/LineArchive.h"
 #include "platform/alignment/LineInfo.h"
 
 namespace {
@@ -92,10 +91,10 @@ void CLineInfoApp::Serialize(CArchive& ar)
             p->Serialize(ar);
         return;
     }
-    LoadVersion(ar, kVersionLineApp);
+    AfxLoadVersion(ar, kVersionLineApp);
     CLineInfo::Serialize(ar);
     ar >> m_dGauge;
-    const int n = LoadCount(ar, kBytesLineMin);
+    const int n = AfxLoadCount(ar, kBytesLineMin);
     // Alignments already in the set are loaded in place.
     m_vLine.resize(static_cast<size_t>(n));
     for (auto& p : m_vLine) {

@@ -20,7 +20,7 @@ CDPoint RightOf(const CDPoint& t) { return CDPoint(t.y, -t.x); }
 double SignedAngle(const CDPoint& a, const CDPoint& b) { return std::atan2(Cross(a, b), Dot(a, b)); }
 
 // A circle holding the piece [ua, ub] of e; false when the piece is unbounded.
-bool Bound(const CLineElement& e, double ua, double ub, CDPoint& c, double& r)
+bool PieceCircle(const CLineElement& e, double ua, double ub, CDPoint& c, double& r)
 {
     if (!std::isfinite(ua) || !std::isfinite(ub))
         return false;
@@ -67,27 +67,49 @@ void CLineInfo::ForEachPiece(double lo, double hi, Fn fn) const
         fn(m_rayEp, std::max(lo, m_dStaEp) - m_dStaEp, hi - m_dStaEp);
 }
 
-template <class Lb, class Search>
-void CLineInfo::SearchPieces(double lo, double hi, Lb lb, Search search) const
+bool Pruned(double bound, double best) { return bound == kInf || bound > best; }
+
+template <class Bound, class Search>
+void CLineInfo::SearchPieces(double lo, double hi, const double& best, Bound bound, Search search) const
 {
-    const CLineElement* pFirst = nullptr;
-    double firstUa = 0, firstUb = 0, bestLb = kInf;
-    ForEachPiece(lo, hi, [&](const CLineElement& e, double ua, double ub) {
-        const double v = lb(e, ua, ub);
-        if (v < bestLb) {
-            bestLb = v;
-            pFirst = &e;
-            firstUa = ua;
-            firstUb = ub;
-        }
-    });
-    if (!pFirst)
+    if (!m_bCalc || !(lo <= hi))
         return;
-    search(*pFirst, firstUa, firstUb);
-    ForEachPiece(lo, hi, [&](const CLineElement& e, double ua, double ub) {
-        if (&e != pFirst)
-            search(e, ua, ub);
-    });
+    if (lo < m_dStaBp)
+        search(m_rayBp, lo - m_dStaBp, std::min(hi, m_dStaBp) - m_dStaBp);
+    if (hi > m_dStaEp)
+        search(m_rayEp, std::max(lo, m_dStaEp) - m_dStaEp, hi - m_dStaEp);
+    if (!m_vNode.empty())
+        SearchNode(0, lo, hi, best, bound, search);
+}
+
+template <class Bound, class Search>
+void CLineInfo::SearchNode(long k, double lo, double hi, const double& best, Bound& bound, Search& search) const
+{
+    const CLineNode& nd = m_vNode[k];
+    auto value = [&](const CLineNode& n) {
+        if (n.s1 < lo || n.s0 > hi)
+            return kInf;
+        return bound(n.c, n.r, std::max(n.s0, lo), std::min(n.s1, hi));
+    };
+    if (Pruned(value(nd), best))
+        return;
+    if (nd.nLeft < 0) {
+        for (long i = nd.nFirst; i <= nd.nLast; ++i) {
+            const CLineElement& e = m_vElem[i];
+            const double ua = std::max(lo, e.dSta) - e.dSta;
+            const double ub = std::min(hi, e.dSta + e.dLen) - e.dSta;
+            if (ua <= ub)
+                search(e, ua, ub);
+        }
+        return;
+    }
+    if (value(m_vNode[nd.nRight]) < value(m_vNode[nd.nLeft])) {
+        SearchNode(nd.nRight, lo, hi, best, bound, search);
+        SearchNode(nd.nLeft, lo, hi, best, bound, search);
+    } else {
+        SearchNode(nd.nLeft, lo, hi, best, bound, search);
+        SearchNode(nd.nRight, lo, hi, best, bound, search);
+    }
 }
 
 long CLineInfo::FindElement(double sta) const
@@ -304,23 +326,20 @@ BOOL CLineInfo::FindFoot(CDPoint xy, double lo, double hi, double& sta, double& 
             bestSta = e.dSta + u;
         }
     };
-    auto lb = [&](const CLineElement& e, double ua, double ub) {
-        if (e.nType == CLineElement::tangent)
-            return DistanceToTangent(e, ua, ub, xy);
-        CDPoint c;
-        double r;
-        Bound(e, ua, ub, c, r);
-        return std::max(0.0, (xy - c).GetLength() - r);
-    };
+    auto bound = [&](CDPoint c, double r, double, double) { return std::max(0.0, (xy - c).GetLength() - r); };
     auto search = [&](const CLineElement& e, double ua, double ub) {
-        if (lb(e, ua, ub) > best)
-            return;
         if (e.nType == CLineElement::tangent) {
+            if (Pruned(DistanceToTangent(e, ua, ub, xy), best))
+                return;
             const double u = Dot(xy - e.xy0, e.t0);
             if (InRange(u, ua, ub))
                 consider(e, std::clamp(u, ua, ub));
             return;
         }
+        CDPoint c;
+        double r;
+        if (PieceCircle(e, ua, ub, c, r) && Pruned(bound(c, r, 0, 0), best))
+            return;
         if (e.nType == CLineElement::arc) {
             const CDPoint v = xy - e.xyC;
             const double lv = v.GetLength();
@@ -381,7 +400,7 @@ BOOL CLineInfo::FindFoot(CDPoint xy, double lo, double hi, double& sta, double& 
             da = db;
         }
     };
-    SearchPieces(lo, hi, lb, search);
+    SearchPieces(lo, hi, best, bound, search);
     if (!std::isfinite(best))
         return FALSE;
     sta = bestSta;
@@ -411,37 +430,27 @@ BOOL CLineInfo::FindLineCrossing(CDPoint org, CDPoint dirAbs, double dis, double
             bestSta = s;
         }
     };
-    auto lb = [&](const CLineElement& e, double ua, double ub) {
-        if (byNear) {
-            const double s0 = e.dSta + ua, s1 = e.dSta + ub;
-            return staNear < s0 ? s0 - staNear : (staNear > s1 ? staNear - s1 : 0.0);
-        }
-        CDPoint c;
-        double r;
-        if (!Bound(e, ua, ub, c, r))
-            return 0.0;
+    auto bound = [&](CDPoint c, double r, double s0, double s1) {
         r += std::fabs(dis);
         if (std::fabs(Cross(D, c - org)) > r + kTolU)
-            return kInf;  // the line passes the piece by
+            return kInf;  // the line passes by
+        if (byNear)
+            return staNear < s0 ? s0 - staNear : (staNear > s1 ? staNear - s1 : 0.0);
         const double tc = Dot(c - org, D);
         if (tc + r < tMin - kTolU || tc - r > tMax + kTolU)
             return kInf;
         return std::max(0.0, std::fabs(tc) - r);
     };
     auto search = [&](const CLineElement& e, double ua, double ub) {
-        if (lb(e, ua, ub) > best)
+        CDPoint c;
+        double r;
+        if (PieceCircle(e, ua, ub, c, r) && Pruned(bound(c, r, e.dSta + ua, e.dSta + ub), best))
             return;
-        if (byNear) {
-            CDPoint c;
-            double r;
-            if (Bound(e, ua, ub, c, r) && std::fabs(Cross(D, c - org)) > r + std::fabs(dis) + kTolU)
-                return;
-        }
         if (e.nType == CLineElement::tangent) {
-            const double c = Cross(D, e.t0);
-            if (std::fabs(c) < 1e-15)
+            const double slope = Cross(D, e.t0);
+            if (std::fabs(slope) < 1e-15)
                 return;  // parallel
-            const double u = -Cross(D, e.xy0 + RightOf(e.t0) * dis - org) / c;
+            const double u = -Cross(D, e.xy0 + RightOf(e.t0) * dis - org) / slope;
             if (InRange(u, ua, ub))
                 consider(e, std::clamp(u, ua, ub));
             return;
@@ -508,7 +517,7 @@ BOOL CLineInfo::FindLineCrossing(CDPoint org, CDPoint dirAbs, double dis, double
             fa = fb;
         }
     };
-    SearchPieces(lo, hi, lb, search);
+    SearchPieces(lo, hi, best, bound, search);
     if (!std::isfinite(best))
         return FALSE;
     sta = bestSta;

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/alignment/LineArchive.h"
 #include "platform/alignment/LineInfo.h"
 
 namespace {
@@ -140,8 +139,8 @@ void CVLine::Serialize(CArchive& ar)
             ar << v.m_dStation << v.m_dElevation << v.m_dLenCurve;
         return;
     }
-    LoadVersion(ar, kVersionVLine);
-    const int n = LoadCount(ar, 24);
+    AfxLoadVersion(ar, kVersionVLine);
+    const int n = AfxLoadCount(ar, 24);
     std::vector<CLineVipData> vip(static_cast<size_t>(n));
     for (CLineVipData& v : vip)
         ar >> v.m_dStation >> v.m_dElevation >> v.m_dLenCurve;

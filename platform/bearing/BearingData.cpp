@@ -19,9 +19,6 @@ void CBearingData::Serialize(CArchive& ar)
         ar << nVersion << m_nTypeFix << m_sName << m_dCapacity << m_dMovement;
         return;
     }
-    int version;
-    ar >> version;
-    if (version != nVersion)
-        AfxThrowArchiveException(CArchiveException::badSchema);
+    AfxLoadVersion(ar, nVersion);
     ar >> m_nTypeFix >> m_sName >> m_dCapacity >> m_dMovement;
 }

@@ -19,9 +19,6 @@ void CRebar::Serialize(CArchive& ar)
         ar << nVersion << m_sName << m_dDia << m_dLength << m_nQty;
         return;
     }
-    int version;
-    ar >> version;
-    if (version != nVersion)
-        AfxThrowArchiveException(CArchiveException::badSchema);
+    AfxLoadVersion(ar, nVersion);
     ar >> m_sName >> m_dDia >> m_dLength >> m_nQty;
 }

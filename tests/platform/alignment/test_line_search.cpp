@@ -411,3 +411,44 @@ TEST(LineSearch, WithoutGeometryNothingIsFoundAndNothingIsNaN)
     EXPECT_EQ(line.GetGiulCant(10, 1), 0);
     EXPECT_EQ(line.GetStationEpLine(), 0);
 }
+
+TEST(LineSearch, LongWindingRoadFindsFeetAndCrossingsThroughTheWholeChain)
+{
+    // 40 alternating curves: 161 elements, so the searches have to rule out
+    // most of the chain without missing the right element.
+    CLineInfo line;
+    line.AddIp(SampleIp(0, 0));
+    for (int i = 1; i <= 40; ++i)
+        line.AddIp(SampleIp(600000.0 * i, (i % 2) * 150000.0, 400000, 200000, 200000));
+    line.AddIp(SampleIp(600000.0 * 41, 150000.0));
+    CString msg;
+    ASSERT_TRUE(line.SetDataIp(msg)) << msg.GetString();
+    ASSERT_EQ(line.GetQtyElement(), 161);
+    for (long n = 0; n < line.GetQtyElement(); n += 3) {
+        const double s = StationInElement(line, n, 0.37);
+        const CDPoint x = line.GetXyLineDis(s, (n % 5 - 2) * 4000.0);
+        double sta = kUnset;
+        ASSERT_TRUE(line.GetStationMatchVerticalByXy(x, sta)) << n;
+        EXPECT_NEAR(sta, s, 1e-6) << n;
+        const CDPoint d = line.GetAngleAzimuth(s).Rotate(Dir(80));
+        sta = kUnset;
+        ASSERT_TRUE(line.GetStationMatchByXyAndAngle(x + d * 3000, d, sta, (n % 5 - 2) * 4000.0)) << n;
+        EXPECT_NEAR(sta, s, 1e-6) << n;
+    }
+    std::vector<CDPoint> pts;
+    for (double s = 0; s <= line.GetStationEpLine(); s += 500)
+        pts.push_back(line.GetXyLine(s));
+    std::mt19937 rng(3);
+    std::uniform_real_distribution<double> ux(0, 600000.0 * 41), uy(-200000, 350000);
+    for (int i = 0; i < 25; ++i) {
+        const CDPoint x(ux(rng), uy(rng));
+        double best = 1e300;
+        for (const CDPoint& p : pts)
+            best = std::min(best, Dist(p, x));
+        double sta;
+        if (!line.GetStationMatchVerticalByXy(x, sta))
+            continue;  // the nearest foot may lie beyond an end
+        EXPECT_LE(Dist(line.GetXyLine(sta), x), best + 1e-6);
+        EXPECT_GE(Dist(line.GetXyLine(sta), x), best - 300);
+    }
+}
