@@ -86,6 +86,8 @@ void BuildThreeSpanBridge(CKorvaneApp& app)
 
     app.MakeJijum(4);
     app.SetDataDefaultJijum();
+    // Square defaults of a new layout first; the skew below replaces them.
+    app.SetDataDefaultAngle();
     double sta = dStaStt;
     for (long j = 0; j < 4; ++j) {
         CJijumData* pJ = app.GetJijum(j);
@@ -141,9 +143,6 @@ void BuildThreeSpanBridge(CKorvaneApp& app)
             pBeam->m_dLenBeam = dLenSpan[n] - 100;
         }
     }
-    app.SetDataDefaultAngle();
-    for (long j = 0; j < 4; ++j)
-        app.GetJijum(j)->m_dAngle = dAngle[j];
 }
 
 std::vector<BYTE> StoreProject(CKorvaneData& project)
