@@ -171,14 +171,14 @@ void CKorvaneData::SetStaOnJijumByStaBridgeSttChange(double sta)
     if (!pFirst)
         return;
     const double dMove = sta - pFirst->m_dStation;
-    for (long j = 0; j <= m_nQtyJigan; ++j)
+    for (long j = 0; j <= LastJijumToVisit(m_nQtyJigan); ++j)
         if (CJijumData* pJ = GetJijum(j))
             pJ->m_dStation += dMove;
 }
 
 void CKorvaneData::SetDataDefaultAngle()
 {
-    for (long j = 0; j <= m_nQtyJigan; ++j) {
+    for (long j = 0; j <= LastJijumToVisit(m_nQtyJigan); ++j) {
         CJijumData* pJ = GetJijum(j);
         if (!pJ)
             continue;

@@ -200,5 +200,9 @@ private:
     // outside the list (a number the caller must keep in range).
     CJijumData* JijumAt(long n) const;
     CHDanData* HDanAt(long seg) const;
+    // The last support number to visit of 0 .. nLast: the span count may
+    // exceed the support list (a host's or an archive's value), and supports
+    // beyond the list are skipped.
+    long LastJijumToVisit(long nLast) const;
     void ResetSearchWindow();
 };

@@ -61,6 +61,12 @@ CJijumData* CKorvaneData::GetJijum(long n) const
     return static_cast<CJijumData*>(m_arrJijum[n]);
 }
 
+long CKorvaneData::LastJijumToVisit(long nLast) const
+{
+    const long nListLast = static_cast<long>(m_arrJijum.GetSize()) - 1;
+    return nLast < nListLast ? nLast : nListLast;
+}
+
 CJijumData* CKorvaneData::JijumAt(long n) const
 {
     CJijumData* pJ = static_cast<CJijumData*>(m_arrJijum.GetAt(n));
@@ -95,7 +101,7 @@ double CKorvaneData::GetStaBridgeMid(long nSeg) const
 
 BOOL CKorvaneData::IsSkew() const
 {
-    for (long j = 0; j <= m_nQtyJigan; ++j) {
+    for (long j = 0; j <= LastJijumToVisit(m_nQtyJigan); ++j) {
         if (!GetJijum(j))
             continue;
         if (Round(GetAngOnJijum(j).GetAngleDegree(), 0) != 90)
@@ -111,7 +117,7 @@ double CKorvaneData::GetRadiusMinTotalBridge() const
 
 long CKorvaneData::GetNumJijumBySta(double sta) const
 {
-    for (long i = 0; i < m_nQtyJigan; ++i) {
+    for (long i = 0; i <= LastJijumToVisit(m_nQtyJigan - 1); ++i) {
         const CJijumData* pJ = GetJijum(i);
         if (pJ && pJ->m_dStation >= sta)
             return i;
@@ -124,7 +130,7 @@ long CKorvaneData::GetNumJijumByNearest(double sta, double dis) const
     long nNearest = 0;
     double dMin = 0;
     bool bFound = false;
-    for (long i = 0; i <= m_nQtyJigan; ++i) {
+    for (long i = 0; i <= LastJijumToVisit(m_nQtyJigan); ++i) {
         const CJijumData* pJ = GetJijum(i);
         if (!pJ)
             continue;
@@ -146,7 +152,7 @@ CSegData* CKorvaneData::GetSegData(long n) const { return static_cast<CSegData*>
 long CKorvaneData::GetQtySegByJijumInput() const
 {
     long nQty = 1;
-    for (long j = 1; j < m_nQtyJigan; ++j) {
+    for (long j = 1; j <= LastJijumToVisit(m_nQtyJigan - 1); ++j) {
         const CJijumData* pJ = GetJijum(j);
         if (pJ && pJ->m_nTypeJijum == 5)
             ++nQty;
@@ -165,7 +171,7 @@ long CKorvaneData::GetNumJijumBySeg(long nSeg, int bStt) const
     // The start of segment n is the n-th joint, its end the (n + 1)-th.
     const long nJoint = bStt ? nSeg : nSeg + 1;
     long nCount = 0;
-    for (long j = 1; j < m_nQtyJigan; ++j) {
+    for (long j = 1; j <= LastJijumToVisit(m_nQtyJigan - 1); ++j) {
         const CJijumData* pJ = GetJijum(j);
         if (pJ && pJ->m_nTypeJijum == 5 && ++nCount == nJoint)
             return j;
@@ -307,7 +313,7 @@ BOOL CKorvaneData::IsBeamTypeSpan(long nSpan) const
 
 void CKorvaneData::SetAllJijumAngBy90()
 {
-    for (long j = 0; j <= m_nQtyJigan; ++j)
+    for (long j = 0; j <= LastJijumToVisit(m_nQtyJigan); ++j)
         if (CJijumData* pJ = GetJijum(j))
             pJ->m_dAngle = 90;
 }
@@ -318,7 +324,7 @@ void CKorvaneData::SetAllJijumAngWithSttJijum()
     if (!pFirst)
         return;
     const double dAngle = pFirst->m_dAngle;
-    for (long j = 0; j <= m_nQtyJigan; ++j)
+    for (long j = 0; j <= LastJijumToVisit(m_nQtyJigan); ++j)
         if (CJijumData* pJ = GetJijum(j))
             pJ->m_dAngle = dAngle;
 }
@@ -331,7 +337,7 @@ void CKorvaneData::SetAllJijumAngWithBaseJijumByOffset()
         return;
     const double sb = GetStaOnJijum(b);
     const CDPoint db = GetAngOnJijum(b);
-    for (long j = 0; j <= m_nQtyJigan; ++j) {
+    for (long j = 0; j <= LastJijumToVisit(m_nQtyJigan); ++j) {
         CJijumData* pJ = GetJijum(j);
         if (!pJ || j == b)
             continue;
@@ -351,7 +357,7 @@ void CKorvaneData::SetAllJijumAngWithBaseJijumByDeviation()
     const double s0 = pFirst->m_dStation;
     const double rad = ToRadian(pFirst->m_dAngle);
     const CDPoint d0(std::cos(rad), std::sin(rad));
-    for (long j = 1; j <= m_nQtyJigan; ++j)
+    for (long j = 1; j <= LastJijumToVisit(m_nQtyJigan); ++j)
         if (CJijumData* pJ = GetJijum(j))
             pJ->m_dAngle = AngleBelow180(pLine->GetAngleByOffset(s0, pJ->m_dStation, d0));
 }
@@ -365,7 +371,7 @@ void CKorvaneData::SetStaAngByBaseJijum(double sta, CDPoint dir)
     const CDPoint db = GetAngOnJijum(b);
     m_dStationBridgeStt += sta - sb;
     const double dTurn = dir.GetAngleDegree() - db.GetAngleDegree();
-    for (long j = 0; j <= m_nQtyJigan; ++j)
+    for (long j = 0; j <= LastJijumToVisit(m_nQtyJigan); ++j)
         if (CJijumData* pJ = GetJijum(j))
             pJ->m_dAngle += dTurn;
 }

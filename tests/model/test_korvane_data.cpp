@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "model/BeamArrange.h"
 #include "model/JijumData.h"
 #include "model/KorvaneApp.h"
@@ -374,4 +376,27 @@ TEST(CKorvaneData, DefaultAngles)
     one.SetDataDefaultAngle();
     EXPECT_EQ(one.GetJijum(0)->m_dAngShoeLine[0], 90);
     EXPECT_EQ(one.GetJijum(0)->m_dAngShoeLine[1], 90);
+}
+
+TEST(CKorvaneData, HugeSpanCountOnlyVisitsTheSupportsThatExist)
+{
+    // A span count from a hostile archive or a careless host: every loop over
+    // the supports stops at the end of the list instead of running 2^31 times.
+    CKorvaneData p;
+    MakeStraight(*p.m_pLineInfoApp);
+    MakeSupports(p, {0, 30000});
+    p.GetJijum(1)->m_dAngle = 70;
+    p.SetQtyJigan(0x7FFFFFFF);
+    EXPECT_EQ(p.IsSkew(), 1);
+    EXPECT_EQ(p.GetNumJijumBySta(1e9), 0x7FFFFFFF);
+    EXPECT_EQ(p.GetNumJijumByNearest(29000, 0), 1);
+    EXPECT_EQ(p.GetQtySegByJijumInput(), 1);
+    p.SetDataDefaultAngle();
+    p.SetAllJijumAngWithSttJijum();
+    p.SetAllJijumAngWithBaseJijumByOffset();
+    p.SetStaOnJijumByStaBridgeSttChange(100);
+    p.SetQtyJigan(LONG_MAX);
+    p.SetAllJijumAngBy90();
+    EXPECT_EQ(p.IsSkew(), 0);
+    EXPECT_EQ(p.GetStaOnJijum(1), 30100);
 }
