@@ -225,8 +225,17 @@ int GetXyMatchSegAndArc(CDPoint s1, CDPoint s2, CDPoint center, double radius, d
     if (n == 0)
         return 0;
     ArcSweep arc(angleStart, angleEnd);
-    return KeepPoints(n, pMatch1, pMatch2,
-                      [&](const CDPoint& x) { return IsWithinSeg(s1, s2, x) && arc.Contains(AngleFrom(center, x)); });
+    int count = KeepPoints(n, pMatch1, pMatch2,
+                           [&](const CDPoint& x) { return IsWithinSeg(s1, s2, x) && arc.Contains(AngleFrom(center, x)); });
+    // Without a hit a circle point off the segment is cleared to (0, 0); one
+    // on the segment but off the arc stays.
+    if (count == 0) {
+        if (!IsWithinSeg(s1, s2, *pMatch1))
+            *pMatch1 = CDPoint(0, 0);
+        if (n == 2 && !IsWithinSeg(s1, s2, *pMatch2))
+            *pMatch2 = CDPoint(0, 0);
+    }
+    return count;
 }
 
 int GetXyMatchCircleAndCircle(double c1x, double c1y, double r1, double c2x, double c2y, double r2,

@@ -65,7 +65,8 @@ int GetXyMatchLineAndArc(CDPoint p, CDPoint dir, CDPoint center, double radius, 
 int GetXyMatchSegAndCircle(CDPoint s1, CDPoint s2, CDPoint center, double radius, CDPoint* pMatch1,
                            CDPoint* pMatch2);
 // Points within segment s1-s2 and on the arc, as GetXyMatchSegAndCircle; a
-// zero-length segment gives 0.
+// zero-length segment gives 0. With no hit, a circle point that lies off the
+// segment is left as (0, 0).
 int GetXyMatchSegAndArc(CDPoint s1, CDPoint s2, CDPoint center, double radius, double angleStart,
                         double angleEnd, CDPoint* pMatch1, CDPoint* pMatch2);
 // Points of two circles: pMatch1 left of c1->c2, pMatch2 right of it; 1 when

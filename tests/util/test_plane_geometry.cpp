@@ -226,6 +226,14 @@ TEST(MatchSegAndCircleAndArc, OnlyPointsWithinTheSegment)
     // (4, 3) lies outside the segment, (-4, 3) on it and on the arc.
     EXPECT_EQ(GetXyMatchSegAndArc({-10, 3}, {0, 3}, {0, 0}, 5, 0, M_PI, &m1, &m2), 1);
     ExpectXy(m1, -4, 3);
+    // No hit: circle points off the segment are cleared, one on the segment
+    // but off the arc stays.
+    EXPECT_EQ(GetXyMatchSegAndArc({-10, 3}, {-6, 3}, {0, 0}, 5, 0, M_PI, &m1, &m2), 0);
+    ExpectXy(m1, 0, 0);
+    ExpectXy(m2, 0, 0);
+    EXPECT_EQ(GetXyMatchSegAndArc({-10, -3}, {0, -3}, {0, 0}, 5, 0, M_PI, &m1, &m2), 0);
+    ExpectXy(m1, 0, 0);
+    ExpectXy(m2, -4, -3);
     EXPECT_EQ(GetXyMatchSegAndArc({-10, -3}, {10, -3}, {0, 0}, 5, 0, M_PI, &m1, &m2), 0);
     m1 = kUnset;
     EXPECT_EQ(GetXyMatchSegAndArc({4, 3}, {4, 3}, {0, 0}, 5, 0, M_PI, &m1, &m2), 0);
