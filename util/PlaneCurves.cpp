@@ -242,7 +242,9 @@ double GetLenCatenary(double L, double f, double k, CDPoint origin, double x1, d
     double x = x1;
     for (;;) {
         double next = x + 10;
-        bool last = next >= x2;
+        // At abscissae so large that a step of 10 is lost in rounding, the
+        // rest is one chord.
+        bool last = next >= x2 || next == x;
         if (last)
             next = x2;
         sum += CatenaryChord(L, f, k, origin, x, next);
@@ -266,6 +268,8 @@ double GetXByLenCatenary(double L, double f, double k, CDPoint origin, double x0
     while (sum < target) {
         xa = xb;
         xb = xa + step;
+        if (xb == xa)
+            return xa;  // a step of 10 is lost in rounding: no farther point to reach
         before = sum;
         sum += CatenaryChord(L, f, k, origin, xa, xb);
     }

@@ -179,6 +179,10 @@ TEST(Catenary, HeightDirectionAndLength)
     EXPECT_GT(len, L);
     EXPECT_LT(len, L + 8.0 / 3 * f * f / L * 2);
     EXPECT_EQ(GetLenCatenary(L, f, k, o, 0, INFINITY), 0);
+    // Abscissae where a step of 10 is lost in rounding still end.
+    // (The heights overflow there; only the ending is asked of them.)
+    GetLenCatenary(L, 0, k, o, 1e18, 1e18 + 256);
+    EXPECT_EQ(GetXByLenCatenary(L, 0, k, o, 1e18, 5), 1e18);
 }
 
 TEST(Catenary, AbscissaByLength)
