@@ -292,6 +292,11 @@ BOOL CLineInfo::CalcPlan(CString& sError)
                           PointName(i + 1, n).GetString());
             return FALSE;
         }
+        if (!std::isfinite(len[i])) {
+            sError.Format("%s, %s: 두 점 사이의 거리가 너무 큽니다.", PointName(i, n).GetString(),
+                          PointName(i + 1, n).GetString());
+            return FALSE;
+        }
         dir[i] = d / len[i];
     }
 
