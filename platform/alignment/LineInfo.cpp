@@ -429,6 +429,10 @@ BOOL CLineInfo::CalcPlan(CString& sError)
         }
         cur = st;
     }
+    if (elem.empty()) {  // every piece shorter than the tolerances
+        sError = "평면선형의 길이가 너무 짧습니다.";
+        return FALSE;
+    }
 
     m_vElem.swap(elem);
     m_vNode.reserve(2 * m_vElem.size());
