@@ -292,6 +292,11 @@ BOOL CLineInfo::CalcPlan(CString& sError)
                           PointName(i + 1, n).GetString());
             return FALSE;
         }
+        if (!std::isfinite(len[i])) {
+            sError.Format("%s, %s: 두 점 사이의 거리가 너무 큽니다.", PointName(i, n).GetString(),
+                          PointName(i + 1, n).GetString());
+            return FALSE;
+        }
         dir[i] = d / len[i];
     }
 
@@ -423,6 +428,10 @@ BOOL CLineInfo::CalcPlan(CString& sError)
             add(e);
         }
         cur = st;
+    }
+    if (elem.empty()) {  // every piece shorter than the tolerances
+        sError = "평면선형의 길이가 너무 짧습니다.";
+        return FALSE;
     }
 
     m_vElem.swap(elem);

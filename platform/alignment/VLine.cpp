@@ -93,9 +93,16 @@ BOOL CVLine::CalcProfile(CString& sError)
         m_vVipCalc.front().m_dLenCurve = 0;
         m_vVipCalc.back().m_dLenCurve = 0;
     }
-    for (long i = 0; i + 1 < n; ++i)
-        m_vGrade.push_back((m_vVip[i + 1].m_dElevation - m_vVip[i].m_dElevation) /
-                           (m_vVip[i + 1].m_dStation - m_vVip[i].m_dStation));
+    for (long i = 0; i + 1 < n; ++i) {
+        const double grade = (m_vVip[i + 1].m_dElevation - m_vVip[i].m_dElevation) /
+                             (m_vVip[i + 1].m_dStation - m_vVip[i].m_dStation);
+        if (!std::isfinite(grade)) {
+            sError.Format("종단 VIP %ld, VIP %ld: 종단경사가 올바른 수가 아닙니다.", i + 1, i + 2);
+            ClearProfile();
+            return FALSE;
+        }
+        m_vGrade.push_back(grade);
+    }
     return TRUE;
 }
 

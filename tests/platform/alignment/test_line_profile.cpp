@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "support/AlignmentSample.h"
 
@@ -82,6 +83,7 @@ TEST_F(Straight, InvalidProfilesAreRefused)
         {100000, -10, 200000, "종단 VIP 2: 종단곡선 길이가 음수입니다."},
         {100000, 250000, 200000, "종단 VIP 1, VIP 2: 종단곡선이 두 VIP 사이에 들어가지 않습니다."},
         {100000, std::nan(""), 200000, "종단 VIP 2: 올바른 수가 아닌 값이 있습니다."},
+        {std::numeric_limits<double>::denorm_min(), 0, 200000, "종단 VIP 1, VIP 2: 종단경사가 올바른 수가 아닙니다."},
     };
     for (const Case& c : cases) {
         line.RemoveAllVip();

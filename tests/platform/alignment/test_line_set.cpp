@@ -159,6 +159,16 @@ TEST(LineSet, InvalidPlansAreRefusedWithTheirReason)
              l.AddIp(SampleIp(5000, 0));
          },
          "IP 1: 선형이 되돌아갑니다."},
+        {[](CLineInfo& l) {  // the length of the leg overflows
+             l.AddIp(SampleIp(0, 0));
+             l.AddIp(SampleIp(1e200, 0));
+         },
+         "BP, EP: 두 점 사이의 거리가 너무 큽니다."},
+        {[](CLineInfo& l) {  // a leg just long enough to count, too short for a tangent
+             l.AddIp(SampleIp(0, 0));
+             l.AddIp(SampleIp(1e-6, 0));
+         },
+         "평면선형의 길이가 너무 짧습니다."},
         {[nan](CLineInfo& l) {
              l.AddIp(SampleIp(0, 0));
              l.AddIp(SampleIp(nan, 0));
