@@ -352,6 +352,7 @@ int CVectorArrayBase::IsCrossedBySegment(const CVector* pA, const CVector* pB, C
 {
     if (GetSize() < 3)
         return 0;
+    vNormal = NormalOr(vNormal);
     double dA = (*pA - Pt(0)).Dot(vNormal);
     double dB = (*pB - Pt(0)).Dot(vNormal);
     if (!((dA > 0 && dB < 0) || (dA < 0 && dB > 0)))

@@ -63,9 +63,10 @@ public:
 // least three vertices, closed from the last back to the first) or as a
 // triangle strip p0, p1, p2, ... whose triangles are (pi, pi+1, pi+2), even
 // indices along one side and odd ones along the other. A polygon normal of
-// (0, 0, 0) passed to IsPointInside, GetDistanceToSegment or
-// GetDistanceToPoint means the vertex normal at vertex 0; any other normal
-// is used as given. Measuring members give 0 for fewer than three points.
+// (0, 0, 0) passed to IsPointInside, IsCrossedBySegment,
+// GetDistanceToSegment or GetDistanceToPoint means the vertex normal at
+// vertex 0; any other normal is used as given. Measuring members give 0 for
+// fewer than three points.
 class CVectorArrayBase : public CPtrArray {
 public:
     CVectorArrayBase();

@@ -241,7 +241,7 @@ CVector GetXyzMoveAcrossSkew(CVector P, CDPoint A, CDPoint B, CDPoint D, CDPoint
     if (d == 0)
         return P;
     double dAng = Round(D.GetAngleDegree(), 0);
-    CDPoint shift = D.y == 0 ? CDPoint(0, 0) : E * (d / std::fabs(D.y));
+    CDPoint shift = D.y == 0 ? CDPoint(0, 0) : E * d / std::fabs(D.y);
     CVector R(P.x + shift.x, P.y + shift.y, P.z + d * A.y / A.x);
     bool bSubtract = (dAng > 0 && dAng < 90) || (dAng > 180 && dAng < 270);
     bool bAdd = (dAng > 90 && dAng < 180) || (dAng > 270 && dAng < 360);

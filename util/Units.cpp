@@ -168,10 +168,10 @@ double GetValueUnit(double x, CString strUnit, int nSystem)
     for (const DisplayUnit& unit : kDisplayUnits) {
         if (!Equals(strUnit, unit.pszName))
             continue;
-        double v = x * unit.dMul / unit.dDiv;
+        double v = unit.dMul * x / unit.dDiv;
         if (nSystem == 1) {
             if (unit.kind == kForceUnit)
-                v = std::pow(10.0, 1) * x * unit.dMul / unit.dDiv;
+                v = std::pow(10.0, 1) * unit.dMul * x / unit.dDiv;
             else if (unit.kind == kAngleUnit)
                 v = x * kRadianPerDegree;
         }

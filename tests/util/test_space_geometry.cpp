@@ -188,6 +188,13 @@ TEST(SpaceSlope, MoveAcrossSkew)
         EXPECT_NEAR(R.y, 20, 1e-12) << c.deg;
         EXPECT_NEAR(R.z, 30 + d * 0.02 + c.sign * k, 1e-12) << c.deg;
     }
+    // The plan shift is d * E / |D.y|, in that order: 3 * 0.6 / sin 30 is
+    // exactly 3.6 (0.6 * (3 / sin 30) is not).
+    CDPoint D30(std::cos(M_PI / 6), std::sin(M_PI / 6));
+    CVector R30 = GetXyzMoveAcrossSkew(CVector(0, 0, 0), A, B, D30, CDPoint(0.6, 0.8), 3);
+    EXPECT_EQ(R30.x, 3 * 0.6 / std::fabs(D30.y));
+    EXPECT_EQ(R30.y, 3 * 0.8 / std::fabs(D30.y));
+    EXPECT_EQ(R30.x, 3.6);
     // A skew along x: no plan shift, no cross term.
     ExpectXyz(GetXyzMoveAcrossSkew(P, A, B, {1, 0}, E, 3), 10, 20, 30.06);
 }

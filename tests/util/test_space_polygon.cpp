@@ -154,6 +154,9 @@ TEST(CVectorArrayPolygon, SegmentsAndPoints)
     const CVector up(0, 0, 1);
     CVector a(0.5, 0.5, -1), b(0.5, 0.5, 1);
     EXPECT_EQ(sq.IsCrossedBySegment(&a, &b, up, FALSE), 1);
+    // A zero normal stands for the vertex normal here too.
+    EXPECT_EQ(sq.IsCrossedBySegment(&a, &b, CVector(), FALSE), 1);
+    EXPECT_EQ(sq.IsCrossedBySegment(&a, &b, CVector(), TRUE), 1);
     EXPECT_DOUBLE_EQ(sq.GetDistanceToSegment(&a, &b, up), -1e-8);
     EXPECT_DOUBLE_EQ(sq.GetDistanceToSegment(&a, &b, CVector()), -1e-8);
 

@@ -77,6 +77,17 @@ TEST(Units, ValuesInDisplayUnits)
     };
     for (auto& c : cases)
         EXPECT_DOUBLE_EQ(GetValueUnit(c.x, c.unit, c.system), c.want) << c.unit << " " << c.system;
+
+    // In the SI system the two factors are multiplied first: 10 * 100 * x,
+    // so 0.09 gives exactly 90 for kgf/cm² (10 * 0.09 * 100 would give 89.99...).
+    struct {
+        const char* unit;
+        double factor;
+    } scaled[] = {{"kgf/cm²", 100}, {"kgf/m²", 1e6}, {"kgf/m³", 1e9}, {"tonf/m²", 1000}, {"tonf/m³", 1e6}};
+    for (auto& c : scaled) {
+        EXPECT_EQ(GetValueUnit(0.09, c.unit, 0), c.factor * 0.09) << c.unit;
+        EXPECT_EQ(GetValueUnit(0.09, c.unit, 1), 10 * c.factor * 0.09) << c.unit;
+    }
 }
 
 TEST(Units, SiNames)
