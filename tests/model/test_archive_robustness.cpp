@@ -200,13 +200,13 @@ private:
     std::vector<size_t> m_starts;
 };
 
-// The values of an archive that load reads whole.
-std::vector<Field> MapFields(const Bytes& bytes, const std::function<void(CArchive&)>& load)
+// The values of an archive that target loads whole.
+std::vector<Field> MapFields(const Bytes& bytes, CObject& target)
 {
     FieldMapFile file(bytes);
     {
         CArchive ar(&file, CArchive::load);
-        load(ar);
+        target.Serialize(ar);
     }
     return file.Fields();
 }
@@ -518,6 +518,17 @@ void ExpectWholeValues(const Bytes& bytes, const std::vector<Field>& fields)
     ASSERT_EQ(at, bytes.size());
 }
 
+// Maps the archive with a new target (make(0)), then loads every mutation
+// that plan makes of it.
+void ExpectMutationsLoadOrRaise(const char* name, const Bytes& bytes, const Plan& plan, const MakeTarget& make)
+{
+    const std::vector<Field> fields = MapFields(bytes, *make(0));
+    ExpectWholeValues(bytes, fields);
+    if (testing::Test::HasFatalFailure())
+        return;
+    Report(name, bytes, RunMutations(bytes, Mutator(bytes, fields).Make(plan), make));
+}
+
 Bytes SampleArchive()
 {
     CKorvaneApp app;
@@ -548,63 +559,38 @@ TEST(ArchiveRobustness, HeapAccountingSeesALoad)
 TEST(ArchiveRobustness, SampleProjectMutations)
 {
     const Bytes bytes = SampleArchive();
-    const std::vector<Field> fields = MapFields(bytes, [](CArchive& ar) {
-        CKorvaneApp app;
-        app.Serialize(ar);
-    });
-    ExpectWholeValues(bytes, fields);
-    if (HasFatalFailure())
-        return;
-
-    Plan plan{};
-    plan.bCutEveryValue = false;
-    plan.nRandomCuts = 200;
-    plan.nIntZeroValues = 1;
-    plan.nRandomFlips = 500;
-    plan.nDenseFlipBytes = 512;
-    plan.nRandomDoubles = 300;
-    plan.seed = 0x5A3B1E;
-    const std::vector<Mutation> mutations = Mutator(bytes, fields).Make(plan);
-
     CKorvaneApp reference;
     sample::LoadProject(reference, bytes);
-    auto make = [&](size_t i) {
+    const Plan plan{.bCutEveryValue = false,
+                    .nRandomCuts = 200,
+                    .nIntZeroValues = 1,
+                    .nRandomFlips = 500,
+                    .nDenseFlipBytes = 512,
+                    .nRandomDoubles = 300,
+                    .seed = 0x5A3B1E};
+    ExpectMutationsLoadOrRaise("sample project", bytes, plan, [&](size_t i) {
         auto p = std::make_unique<CKorvaneApp>();
         if (i % 2)
             *p = reference;
         return std::unique_ptr<CObject>(std::move(p));
-    };
-    Report("sample project", bytes, RunMutations(bytes, mutations, make));
+    });
 }
 
 TEST(ArchiveRobustness, CatalogueMutations)
 {
-    const Bytes bytes = CatalogueArchive();
-    const std::vector<Field> fields = MapFields(bytes, [](CArchive& ar) {
-        CBeamDB db;
-        db.Serialize(ar);
-    });
-    ExpectWholeValues(bytes, fields);
-    if (HasFatalFailure())
-        return;
-
-    Plan plan{};
-    plan.bCutEveryValue = true;
-    plan.nRandomCuts = 0;
-    plan.nIntZeroValues = 10;
-    plan.nRandomFlips = 4000;
-    plan.nDenseFlipBytes = 1024;
-    plan.nRandomDoubles = 1000;
-    plan.seed = 0xBEA3DB;
-    const std::vector<Mutation> mutations = Mutator(bytes, fields).Make(plan);
-
-    auto make = [](size_t i) {
+    const Plan plan{.bCutEveryValue = true,
+                    .nRandomCuts = 0,
+                    .nIntZeroValues = 10,
+                    .nRandomFlips = 4000,
+                    .nDenseFlipBytes = 1024,
+                    .nRandomDoubles = 1000,
+                    .seed = 0xBEA3DB};
+    ExpectMutationsLoadOrRaise("girder catalogue", CatalogueArchive(), plan, [](size_t i) {
         auto p = std::make_unique<CBeamDB>();
         if (i % 2)  // loading into empty lists
             for (CObArray* list : {&p->m_arrBeamPscRoad, &p->m_arrBeamPscRail, &p->m_arrBeamIpcRoad,
                                    &p->m_arrBeamIpcRail, &p->m_arrBeamPf})
                 MakeObjArray<CBeamData>(0, *list);
         return std::unique_ptr<CObject>(std::move(p));
-    };
-    Report("girder catalogue", bytes, RunMutations(bytes, mutations, make));
+    });
 }
