@@ -1,5 +1,6 @@
 // The project archive of a large bridge (100 spans of 30 m in 10 segments,
-// 8 girders a span, a bearing under every girder end at every support):
+// 8 girders a span, a bearing under every girder end at every support; the
+// sample bridge's cross-section and girder):
 // storing and loading it in memory, beside plain reads of the same bytes so
 // that the parser's overhead shows as a ratio of the MB/s; and the lookups by
 // station on that project.
@@ -10,9 +11,8 @@
 #include <vector>
 
 #include "catalogue/BeamDB.h"
+#include "examples/SampleBridge.h"
 #include "model/BeamData.h"
-#include "model/GuardWall.h"
-#include "model/HDanData.h"
 #include "model/JijumData.h"
 #include "model/KorvaneApp.h"
 #include "model/SegData.h"
@@ -52,30 +52,6 @@ void DefineAlignment(CLineInfoApp& line)
     line.AddPyungubae(3500000, -0.02, -0.02);
     CString sMsg;
     line.SetDataIp(sMsg);
-}
-
-// Guard fence, the carriageway, guard fence.
-void DefineCrossSection(CHDanData& hdan)
-{
-    const double dWidth[] = {450, 11100, 450};
-    const long nType[] = {1, 0, 1};
-    hdan.m_nQtyHDan = 3;
-    hdan.m_dThickPave = 80;
-    hdan.m_dThickSlab = 240;
-    for (int i = 0; i < 3; ++i) {
-        hdan.m_dLengthHDan[i] = dWidth[i];
-        hdan.m_nTypeHDan[i] = nType[i];
-        hdan.m_dSlopeHDan[i] = -0.02;
-    }
-    MakeObjArray<CGuardWall>(3, hdan.m_arrGuardWall);
-    for (int i = 0; i < 3; ++i) {
-        CGuardWall* pGW = static_cast<CGuardWall*>(hdan.m_arrGuardWall[i]);
-        pGW->m_nType = nType[i];
-        pGW->m_nNumberHDan = i;
-        pGW->m_bLeftGuardFence = i == 0;
-        pGW->m_dWidthHDan = dWidth[i];
-        pGW->SetDataDefaultGuardWall(hdan.m_dThickPave);
-    }
 }
 
 // Eight girders on a side of a support, a bearing under each.
@@ -120,12 +96,7 @@ void BuildLargeBridge(CKorvaneApp& app)
     }
 
     CBeamDB db;
-    const CBeamData* pStd = NULL;
-    for (INT_PTR i = 0; i < db.m_arrBeamPscRoad.GetSize(); ++i) {
-        const CBeamData* pBeam = static_cast<const CBeamData*>(db.m_arrBeamPscRoad[i]);
-        if (!pStd || std::fabs(pBeam->m_dLenBeam - kLenSpan) < std::fabs(pStd->m_dLenBeam - kLenSpan))
-            pStd = pBeam;
-    }
+    const CBeamData* pStd = sample::FindPscRoadGirder(db, kLenSpan - 100);
 
     const long nSegs = kSpans / kSpansPerSeg;
     app.MakeSegData(nSegs);
@@ -139,7 +110,7 @@ void BuildLargeBridge(CKorvaneApp& app)
         pSeg->SetDataDefaultCrossDanbu(TRUE);
         pSeg->SetDataDefaultCrossDanbu(FALSE);
         pSeg->SetDataDefaultCrossMid();
-        DefineCrossSection(*pSeg->m_pHDanData);
+        sample::DefineCrossSection(*pSeg->m_pHDanData);
         pSeg->MakeSpan(kSpansPerSeg);
         for (long k = 0; k < kSpansPerSeg; ++k) {
             CSpanData* pSpan = pSeg->GetSpan(k);
