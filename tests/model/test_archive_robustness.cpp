@@ -412,8 +412,8 @@ private:
 
 // --- running them ----------------------------------------------------------------
 
-// Makes the target that mutation i loads into: fresh or holding content, so
-// that loading in place is exercised too.
+// Makes the target that mutation i loads into; make(0) is a new one. Targets
+// that hold content already exercise loading in place.
 using MakeTarget = std::function<std::unique_ptr<CObject>(size_t i)>;
 
 struct Result {
