@@ -244,11 +244,11 @@ uint64_t ReadLE(const Bytes& bytes, size_t at, size_t n)
 
 // How many mutations of each kind an archive gets.
 struct Plan {
-    bool bCutEveryValue;    // else only next to values other than doubles
+    bool bCutEveryValue;     // else only next to values other than doubles
     size_t nRandomCuts;
-    size_t nIntZeroValues;  // of the 10 hostile values for each int32 zero
+    size_t nIntZeroValues;   // of the 10 hostile values for each int32 zero
     size_t nRandomFlips;
-    size_t nDenseFlipBytes; // every byte of the archive's head flipped
+    size_t nDenseFlipBytes;  // the head: each byte flipped, each double set to each odd value
     size_t nRandomDoubles;
     uint64_t seed;
 };
@@ -330,8 +330,8 @@ private:
     {
         const int32_t v = static_cast<int32_t>(ReadLE(m_bytes, f.at, 4));
         const int64_t left = static_cast<int64_t>(m_bytes.size() - f.at - 4);
-        const int64_t values[] = {INT32_MAX, -1,         int64_t{v} + 1, INT32_MIN, left / 4,
-                                  int64_t{v} - 1, 1 << 24, left / 2048,   left / 256, left / 32};
+        const int64_t values[] = {INT32_MAX,      -1,      int64_t{v} + 1, INT32_MIN,  left / 4,
+                                  int64_t{v} - 1, 1 << 24, left / 2048,    left / 256, left / 32};
         const size_t nAll = std::size(values);
         const size_t nValues = v == 0 ? std::min(nZeroValues, nAll) : nAll;
         for (size_t i = 0; i < nValues; ++i) {
@@ -378,8 +378,8 @@ private:
         Add(at, {static_cast<BYTE>(m_bytes[at] ^ mask)}, At("byte", at) + " xor " + std::to_string(mask));
     }
 
-    // Doubles that no geometry expects: every double of the archive's head,
-    // then random ones.
+    // Odd doubles that no geometry expects: every double of the archive's
+    // head gets each of them, then random doubles get one.
     void Doubles(const Plan& plan, Rng& rng)
     {
         const double values[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
