@@ -46,7 +46,8 @@ void DefineAlignment(CLineInfoApp& line)
     line.SetDataIp(sMsg);
 }
 
-// The cross-section: guard fence, two lanes, guard fence.
+}  // namespace
+
 void DefineCrossSection(CHDanData& hdan)
 {
     const double dWidth[] = {450, 11100, 450};
@@ -70,7 +71,16 @@ void DefineCrossSection(CHDanData& hdan)
     }
 }
 
-}  // namespace
+const CBeamData* FindPscRoadGirder(const CBeamDB& db, double dLen)
+{
+    const CBeamData* pFound = NULL;
+    for (INT_PTR i = 0; i < db.m_arrBeamPscRoad.GetSize(); ++i) {
+        const CBeamData* pBeam = static_cast<const CBeamData*>(db.m_arrBeamPscRoad[i]);
+        if (!pFound || std::fabs(pBeam->m_dLenBeam - dLen) < std::fabs(pFound->m_dLenBeam - dLen))
+            pFound = pBeam;
+    }
+    return pFound;
+}
 
 void BuildThreeSpanBridge(CKorvaneApp& app)
 {
@@ -113,12 +123,7 @@ void BuildThreeSpanBridge(CKorvaneApp& app)
     // closest to the span length.
     CBeamDB db;
     db.InitBeamDB_PSC_Road();
-    const CBeamData* pStd = NULL;
-    for (INT_PTR i = 0; i < db.m_arrBeamPscRoad.GetSize(); ++i) {
-        const CBeamData* pBeam = static_cast<const CBeamData*>(db.m_arrBeamPscRoad[i]);
-        if (!pStd || std::fabs(pBeam->m_dLenBeam - 29900) < std::fabs(pStd->m_dLenBeam - 29900))
-            pStd = pBeam;
-    }
+    const CBeamData* pStd = FindPscRoadGirder(db, 29900);
 
     app.MakeSegData(1);
     CSegData* pSeg = app.GetSegData(0);

@@ -7,10 +7,22 @@
 
 #include "model/KorvaneApp.h"
 
+class CBeamDB;
+class CBeamData;
+class CHDanData;
+
 namespace sample {
 
 // Fills an empty project with the example bridge.
 void BuildThreeSpanBridge(CKorvaneApp& app);
+
+// The example's cross-section: guard fence, two lanes, guard fence, with
+// their guard walls.
+void DefineCrossSection(CHDanData& hdan);
+
+// The catalogue's PSC road girder whose length is closest to dLen; NULL
+// when the list is empty.
+const CBeamData* FindPscRoadGirder(const CBeamDB& db, double dLen);
 
 // The project archive of a project, as bytes.
 std::vector<BYTE> StoreProject(CKorvaneData& project);
