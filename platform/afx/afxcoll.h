@@ -3,6 +3,7 @@
 // points to. Indexes out of range raise CInvalidArgException.
 #pragma once
 
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -147,4 +148,63 @@ public:
 class CStringArray : public CAfxArrayImpl<CString> {
 public:
     void Serialize(CArchive& ar) override;
+};
+
+// A place in a map's walk; NULL past the last entry.
+struct AfxPosition;
+typedef AfxPosition* POSITION;
+
+// The framework's keyed map: one value per key. A key given as ARG_KEY is
+// turned into a KEY, so a map with CString keys is looked up by plain
+// character strings; keys are ordered by KEY's <. The subscript operator
+// adds a value-initialised entry for a missing key. GetStartPosition and
+// GetNextAssoc walk the entries in key order; a position stays valid until its
+// entry is removed.
+template <class KEY, class ARG_KEY, class VALUE, class ARG_VALUE>
+class CMap : public CObject {
+public:
+    CMap() = default;
+    ~CMap() override = default;
+
+    INT_PTR GetCount() const { return static_cast<INT_PTR>(m_map.size()); }
+    INT_PTR GetSize() const { return GetCount(); }
+    BOOL IsEmpty() const { return m_map.empty(); }
+
+    BOOL Lookup(ARG_KEY key, VALUE& rValue) const
+    {
+        auto it = m_map.find(KEY(key));
+        if (it == m_map.end())
+            return FALSE;
+        rValue = it->second;
+        return TRUE;
+    }
+    VALUE& operator[](ARG_KEY key) { return m_map[KEY(key)]; }
+    void SetAt(ARG_KEY key, ARG_VALUE newValue) { (*this)[key] = newValue; }
+    BOOL RemoveKey(ARG_KEY key) { return m_map.erase(KEY(key)) != 0; }
+    void RemoveAll() { m_map.clear(); }
+
+    POSITION GetStartPosition() const { return m_map.empty() ? NULL : ToPosition(m_map.begin()); }
+    // Gives the entry at rNextPosition and moves it on; a NULL position raises
+    // CInvalidArgException.
+    void GetNextAssoc(POSITION& rNextPosition, KEY& rKey, VALUE& rValue) const
+    {
+        if (!rNextPosition)
+            AfxThrowInvalidArgException();
+        const Entry* pEntry = reinterpret_cast<const Entry*>(rNextPosition);
+        rKey = pEntry->first;
+        rValue = pEntry->second;
+        auto it = m_map.find(pEntry->first);
+        ++it;
+        rNextPosition = it == m_map.end() ? NULL : ToPosition(it);
+    }
+
+private:
+    using Map = std::map<KEY, VALUE>;
+    using Entry = typename Map::value_type;
+    static POSITION ToPosition(typename Map::const_iterator it)
+    {
+        return reinterpret_cast<POSITION>(const_cast<Entry*>(&*it));
+    }
+
+    Map m_map;
 };
