@@ -431,12 +431,15 @@ int CKorvaneData::GetXyTanOfArc(CDPoint xyCorner, CDPoint vDir1, CDPoint vDir2, 
     const double a2 = vDir2.GetAngleDegree();
     const double bisector = ToRadian(a1 > a2 ? (a1 + a2) / 2 : (a1 + a2 + 360) / 2);
     const BOOL bInside = CRebarPlacing::IsIncludeAngle(a1, a2, a2 + 180);
+    const CDPoint vBisector(std::cos(bisector), std::sin(bisector));
+    // Lines in the same direction have no fillet: the bisector runs along
+    // them.
+    if (std::fabs(CrossXy(vBisector, vDir2.Unit())) < 1e-12)
+        return none();
     CDPoint s = xyCorner, e = xyCorner + vDir2 * 1000;
     OffsetLine(s, e, bInside ? -R : R);
     CDPoint cen;
-    // Lines in the same direction have no fillet: the bisector runs along the
-    // moved line.
-    if (!GetXyMatchLineAndLine(xyCorner, CDPoint(std::cos(bisector), std::sin(bisector)), s, e - s, &cen))
+    if (!GetXyMatchLineAndLine(xyCorner, vBisector, s, e - s, &cen))
         return none();
     xyCen = cen;
     GetXyMatchLineAndLine(cen, vDir1.Rotate90(), xyCorner, vDir1, &xyTan1);
