@@ -181,7 +181,10 @@ public:
     // bLeft nonzero names the left slab edge; nSide 0 is the span ending at a
     // support, 1 the span starting at it; "BySeg" members work at the segment's
     // first support on side 1 (bStt nonzero) or at its last support on side 0.
-    // Support, segment and alignment numbers outside their lists raise
+    // Members that start from a station work at the first support at or
+    // beyond it, side 0, or at support 0, side 1, for a station at or before
+    // support 0; their segment is the one holding the station. Support,
+    // segment and alignment numbers outside their lists raise
     // CInvalidArgException.
 
     // --- slab plan at supports ----------------------------------------------------

@@ -20,6 +20,19 @@ constexpr long kMaxNode = CKorvaneData::nMaxSlabNode;
 
 bool IsSquare(const CDPoint& vAng) { return Compare(vAng.GetAngleDegree(), 90, "=", 0.00001) != 0; }
 
+// The highest (or lowest) y of nodes 0 to m, the first one on a tie; 0
+// without an element.
+double ExtremeY(const CDPoint* nodes, long m, bool bMax)
+{
+    if (m < 1)
+        return 0;
+    double y = nodes[0].y;
+    for (long i = 1; i <= m; ++i)
+        if (bMax ? nodes[i].y > y : nodes[i].y < y)
+            y = nodes[i].y;
+    return y;
+}
+
 }  // namespace
 
 long CKorvaneData::QtyHDanIn(long nSeg) const { return HDanAt(nSeg)->GetQtyHDanInTable(); }
@@ -351,28 +364,14 @@ double CKorvaneData::GetElMaxSlabUpper(double sta, CDPoint vAng) const
 {
     CDPoint nodes[kMaxNode];
     GetXySlabUpperAct(sta, vAng, nodes, 0);
-    const long m = GetQtyHDanAct(sta);
-    if (m < 1)
-        return 0;
-    double el = nodes[0].y;
-    for (long i = 1; i <= m; ++i)
-        if (nodes[i].y > el)
-            el = nodes[i].y;
-    return el;
+    return ExtremeY(nodes, GetQtyHDanAct(sta), true);
 }
 
 double CKorvaneData::GetElMinSlabUpper(double sta, CDPoint vAng) const
 {
     CDPoint nodes[kMaxNode];
     GetXySlabUpperAct(sta, vAng, nodes, 0);
-    const long m = GetQtyHDanAct(sta);
-    if (m < 1)
-        return 0;
-    double el = nodes[0].y;
-    for (long i = 1; i <= m; ++i)
-        if (nodes[i].y < el)
-            el = nodes[i].y;
-    return el;
+    return ExtremeY(nodes, GetQtyHDanAct(sta), false);
 }
 
 // --- cross slopes and sides -------------------------------------------------------------------
