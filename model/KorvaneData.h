@@ -14,6 +14,18 @@ class CJijumData;
 class CHDanData;
 class CGuardWall;
 
+// A line across the slab at a support side: the support line, the blockout
+// line or the slab end, at the start of a segment (0 to 2; 3 names no line)
+// or at its end (4 to 6).
+enum TARGET_IN_ONE_SLAB {
+    TARGET_STT_JIJUM = 0,
+    TARGET_STT_BLOCKOUT = 1,
+    TARGET_STT_SLABEND = 2,
+    TARGET_END_JIJUM = 4,
+    TARGET_END_BLOCKOUT = 5,
+    TARGET_END_SLABEND = 6,
+};
+
 class CKorvaneData : public CObject {
 public:
     CKorvaneData();
@@ -163,6 +175,170 @@ public:
     long GetQtyHDanRailDosangVer(long seg) const;
     long GetQtyHDanRailDosangGravel(long seg) const;
 
+    // =============================================================================
+    // Slab geometry. Stations and offsets in millimetres; vAng is a section or
+    // skew direction relative to the base alignment's tangent ((0, 1) square);
+    // bLeft nonzero names the left slab edge; nSide 0 is the span ending at a
+    // support, 1 the span starting at it; "BySeg" members work at the segment's
+    // first support on side 1 (bStt nonzero) or at its last support on side 0.
+    // Members that start from a station work at the first support at or
+    // beyond it, side 0, or at support 0, side 1, for a station at or before
+    // support 0; their segment is the one holding the station. Support,
+    // segment and alignment numbers outside their lists raise
+    // CInvalidArgException.
+
+    // --- slab plan at supports ----------------------------------------------------
+    double GetStaSlabBaseLine(long nJijum, long nSide) const;
+    double GetStaSlabBaseLineBySeg(long nSeg, BOOL bStt) const;
+    CDPoint GetAngSlabBaseLine(long nJijum, long nSide) const;
+    CDPoint GetAngSlabBaseLineBySeg(long nSeg, BOOL bStt) const;
+    double GetStaBlockoutBaseLine(long nJijum, long nSide) const;
+    // The stored blockout width and height of that side, unsigned.
+    double GetWidBlockOutBySeg(long nSeg, BOOL bStt) const;
+    double GetHeightBlockOutBySeg(long nSeg, BOOL bStt) const;
+    // The alignment a slab edge follows; NULL for a number outside the set.
+    CLineInfo* GetLineSlab(long nJijum, long nSide, BOOL bLeft) const;
+    // TRUE when a slab edge or a girder of that side follows another
+    // alignment than the base.
+    BOOL IsExtLineByJijum(long nJijum, long nSide) const;
+    BOOL IsExtLine() const;
+    BOOL IsExtLine(long nSeg) const;
+
+    // The skew line through a base station meets a slab edge (dDist moves the
+    // edge inwards): the station on the edge's alignment, 0 when they do not
+    // meet; the direction there relative to that alignment, (0, 1) when they
+    // do not meet; the point.
+    double GetStaScMatchSlabEdge(double sta, CDPoint vAng, BOOL bLeft, double dDist = 0) const;
+    CDPoint GetAngScMatchSlabEdge(double sta, CDPoint vAng, BOOL bLeft) const;
+    CDPoint GetXySlabEdge(double sta, CDPoint vAng, BOOL bLeft) const;
+    // Distance from the base alignment to a slab edge along the skew line,
+    // negative on the left, rounded to 3 decimals.
+    double GetDisSlabAct(double sta, CDPoint vAng, BOOL bLeft) const;
+    double GetDisSlabLeftAct(double sta, CDPoint vAng) const;
+    double GetDisSlabRightAct(double sta, CDPoint vAng) const;
+    // Perpendicular offset of the slab-edge point from the base alignment.
+    double GetDisSlabVertical(double sta, CDPoint vAng, BOOL bLeft) const;
+    // Distance between the two edge points, rounded to 3 decimals.
+    double GetWidSlabAct(double sta, CDPoint vAng) const;
+    // Middle of the slab along a square line (bSquare) or along the nearest
+    // support's skew.
+    double GetDisSlabCenFrLineBase(double sta, BOOL bSquare) const;
+
+    // A line moved dMove along the alignment from the support line (carried
+    // parallel with bParallel) meets a slab edge of that support side.
+    double GetStaScMatchSlabEdgeByMove(long nJijum, long nSide, BOOL bLeft, double dMove, BOOL bParallel) const;
+    CDPoint GetAngScMatchSlabEdgeByMove(long nJijum, long nSide, BOOL bLeft, double dMove, BOOL bParallel) const;
+    // The same for a TARGET_IN_ONE_SLAB line; any other value gives station 0
+    // and direction (0, 1).
+    double GetStaScMatchSlabEdgeByTarget(long nJijum, long nSide, long nTarget, BOOL bLeft) const;
+    CDPoint GetAngScMatchSlabEdgeByTarget(long nJijum, long nSide, long nTarget, BOOL bLeft) const;
+    // Four points of the target line: left, left, right, right.
+    void GetXyPlanTarget(long nJijum, long nSide, long nTarget, CDPoint* xyFour) const;
+    void GetXyPlanTargetBySeg(long nSeg, long nTarget, CDPoint* xyFour) const;
+    // Slab-end corner of one edge, and the slab-end station on that edge.
+    CDPoint GetXySlabLeftRight(long nJijum, long nSide, BOOL bLeft) const;
+    double GetStaSlabEdgeSlabLine(long nJijum, long nSide, BOOL bLeft) const;
+    double GetStaSlabEdgeSlabLineBySeg(long nSeg, BOOL bStt, BOOL bLeft) const;
+    // A slab-end corner moved d square to the slab-end chord.
+    CDPoint GetXyMoveStraightBySlabEdge(long nJijum, long nSide, BOOL bLeft, double d) const;
+    // Where the slab end meets the parallel at offset d of a slab-edge
+    // alignment, the base alignment or girder nG's alignment; 0 when they do
+    // not meet.
+    double GetStaMatchSlabSttEndBySlabLine(long nJijum, long nSide, BOOL bLeft, double d) const;
+    double GetStaMatchSlabSttEndByBaseLine(long nJijum, long nSide, double d) const;
+    double GetStaMatchSlabSttEndByGirderLine(long nJijum, long nSide, long nG, double d) const;
+
+    // The nearest support's skew carried parallel to sta.
+    CDPoint GetAngByOffsetWidth(double sta) const;
+    CDPoint GetXyDis(double sta, double dis, CDPoint vAng) const;
+    CDPoint GetXyDisOnJijum(long nJijum, double dis) const;
+    // The rotation that turns the bridge chord onto the +x axis.
+    CDPoint GetXyDirRotateSkvByBridgeSttEndXy() const;
+    // Fillet of radius R between the lines through the corner along vDir1 and
+    // vDir2: its centre and its touching points on the two lines. 0, with the
+    // corner in all three outputs, for a radius within 0.00001 of 0 or lines
+    // in the same direction.
+    static int GetXyTanOfArc(CDPoint xyCorner, CDPoint vDir1, CDPoint vDir2, double R, CDPoint& xyCen,
+                             CDPoint& xyTan1, CDPoint& xyTan2);
+
+    // --- actual element widths and slab upper surface -------------------------------
+    // A slab node list: the caller's array of nMaxSlabNode points, (offset
+    // along the section line, elevation). Node 0 is the left slab edge, then
+    // the right end of each actual element; an element that the base
+    // alignment cuts strictly inside is split there by one more node. The
+    // list ends after nMaxSlabNode nodes, so it covers at most
+    // nMaxSlabNode - 1 actual elements: GetQtyHDanAct never counts more, and
+    // elements beyond are left out of the list. nOpt is passed along unused.
+    static constexpr long nMaxSlabNode = 30;
+
+    // Actual width of element n along the section line; vRate receives vAng
+    // with the width ratio of the element in y.
+    double GetLenHDanAct(double sta, CDPoint vAng, long n, int nOpt, CDPoint& vRate) const;
+    double GetLenHDanAct(double sta, CDPoint vAng, long n, int nOpt = 0) const;
+    // Nominal width over the width along the skew line (vAng.y for an
+    // element of no width).
+    double GetRateHDanAct(double sta, CDPoint vAng, long n) const;
+    // Sum of the square actual widths of elements 0 to n - 1, and the offset
+    // of the left end of element n.
+    double GetLenHDanActSum(double sta, long n) const;
+    double GetDisSlabFrCenToHDanLeft(double sta, long n) const;
+    // Index of the element that the base alignment splits, or -1.
+    long IsSpliteHDanInput(double sta) const;
+    long GetQtyHDanAct(double sta) const;
+    // Node index of the left end of element n.
+    long GetNumSlabNodeAct(double sta, long n, int nOpt = 0) const;
+    void GetXySlabUpperAct(double sta, CDPoint vAng, CDPoint* xyNodes, int nOpt = 0) const;
+    void GetXySlabUpperAct90(double sta, CDPoint* xyNodes, int nOpt = 0) const;
+    void GetXySlabUpperActAngle(double sta, CDPoint vAng, CDPoint* xyNodes, int nOpt = 0) const;
+    // Surface point on the vertical at offset dist of the square section, and
+    // at distance dist along a skewed section line.
+    CDPoint GetXySlabUpperActByDist(double sta, double dist, int nOpt = 0, BOOL bExtend = 0, BOOL bCenEl = 0) const;
+    CDPoint GetXySlabUpperActByDistAngle(double sta, double dist, CDPoint vAng, int nOpt = 0) const;
+    // Where the line through xy along vDir meets the upper (or lower) surface
+    // of the square section or of the section along vAngSec: 1 and xyOut, or
+    // 0 with xyOut untouched. Beyond the slab edges the result is the edge
+    // node, the end element's line continued (bExtend), or the planned
+    // elevation less the pavement at xy.x (bCenEl).
+    int GetXySlabUpperActByPointAngle(double sta, CDPoint xy, CDPoint vDir, CDPoint& xyOut, int nOpt = 0,
+                                      BOOL bExtend = 0, BOOL bCenEl = 0) const;
+    int GetXySlabUpperActAngleByPointAngle(double sta, CDPoint vAngSec, CDPoint xy, CDPoint vDir, CDPoint& xyOut,
+                                           int nOpt = 0, BOOL bExtend = 0, BOOL bCenEl = 0) const;
+    int GetXySlabLowerActByPointAngle(double sta, CDPoint xy, CDPoint vDir, CDPoint& xyOut, int nOpt = 0,
+                                      BOOL bExtend = 0, BOOL bCenEl = 0) const;
+    int GetXySlabLowerActAngleByPointAngle(double sta, CDPoint vAngSec, CDPoint xy, CDPoint vDir, CDPoint& xyOut,
+                                           int nOpt = 0, BOOL bExtend = 0, BOOL bCenEl = 0) const;
+    // Surface node at the left end of element n; (0, 0) beyond the list.
+    CDPoint GetXySlabHDanLeft(double sta, CDPoint vAng, long n, int nOpt = 0) const;
+    // The node reached by a point dDist in from the left (or right) slab edge:
+    // the right (or left) node of the actual element under it, 0 left of the
+    // slab and GetQtyHDanAct right of it.
+    long GetNumHDanByDist(double sta, CDPoint vAng, double dDist, BOOL bRight) const;
+    double GetElMaxSlabUpper(double sta, CDPoint vAng) const;
+    double GetElMinSlabUpper(double sta, CDPoint vAng) const;
+    // Cross slope of element n (rise per unit width away from the base
+    // alignment); nPrev names the element whose level flag counts (-1: n).
+    double GetSlopeHDanByStation(double sta, long n, long nPrev = -1) const;
+    BOOL IsLeftHDan(long nSeg, long n) const;
+    // Elements that take up width changes when none is flagged variable.
+    long GetNumHdanVariableLenAutoLeft(long nSeg) const;
+    long GetNumHdanVariableLenAutoRight(long nSeg) const;
+    int IsVariableLenHdanAuto(long nSeg, long i) const;
+    // Length of a barrier element along the bridge, whole millimetres.
+    long GetLenGuardWallInSeg(long nSeg, CGuardWall* pWall) const;
+
+    // --- level distances ------------------------------------------------------------
+    double GetDisSlabLeftLevelAct(double sta, CDPoint vAng) const;
+    double GetDisSlabRightLevelAct(double sta, CDPoint vAng) const;
+    double GetDisLevelLeft(long nJijum, long nSide, double sta) const;
+    double GetDisLevelActShoe(long nJijum, long nSide, double dOff) const;
+
+    // --- element type texts and default cross-section layouts --------------------------
+    CString GetStringTypeHDan(long nSeg, long i, int bSide) const;
+    void SetTypeHDanByString(long nSeg, long i, int bSide, CString sName);
+    void SetDataDefaultHDanSlab(long nSeg);
+    void SetDataDefaultHDanRail(long nSeg);
+    // =============================================================================
+
     // --- data ---------------------------------------------------------------------
     CLineInfoApp* m_pLineInfoApp;
     CString m_sNameBridge;
@@ -205,4 +381,21 @@ private:
     // beyond the list are skipped.
     long LastJijumToVisit(long nLast) const;
     void ResetSearchWindow();
+
+    // --- slab geometry helpers ------------------------------------------------------
+    // The base alignment and alignment n; CInvalidArgException when missing.
+    const CLineInfo& LineBaseRef() const;
+    const CLineInfo& LineRef(long n) const;
+    // The support and side a station-based slab query works at.
+    void GetJijumSideBySta(double sta, long& nJijum, long& nSide) const;
+    // The slab-edge queries at a given support side.
+    double StaScMatchSlabEdgeAt(long nJijum, long nSide, double sta, CDPoint vAng, BOOL bLeft, double dDist) const;
+    CDPoint AngScMatchSlabEdgeAt(long nJijum, long nSide, double sta, CDPoint vAng, BOOL bLeft) const;
+    CDPoint XySlabEdgeAt(long nJijum, long nSide, double sta, CDPoint vAng, BOOL bLeft) const;
+    // Elements of a segment that exist, whatever the stored count says.
+    long QtyHDanIn(long nSeg) const;
+    // The surface point of the ByPointAngle members, every node lowered by
+    // dDrop.
+    int SlabSurfaceByPointAngle(double sta, CDPoint vAngSec, CDPoint xy, CDPoint vDir, CDPoint& xyOut, int nOpt,
+                                BOOL bExtend, BOOL bCenEl, double dDrop) const;
 };
