@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <condition_variable>
 #include <cstring>
-#include <mutex>
 #include <thread>
 #include <vector>
 
 #include "platform/afx/afx.h"
+#include "support/Signal.h"
 
 void PrintTo(const CRect& rc, std::ostream* os)
 {
@@ -229,32 +228,6 @@ TEST(Fonts, FontRecordsItsLogFontUntilDeleted)
 }
 
 namespace {
-
-// A flag that one thread raises and another waits for.
-class Signal {
-public:
-    void Raise()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_bRaised = true;
-        m_cv.notify_all();
-    }
-    void WaitRaised()
-    {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        m_cv.wait(lock, [this] { return m_bRaised; });
-    }
-    bool IsRaised()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_bRaised;
-    }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_cv;
-    bool m_bRaised = false;
-};
 
 struct ThreadRecord {
     Signal started;
