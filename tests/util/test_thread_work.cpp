@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/Messages.h"
 #include "support/Signal.h"
 #include "util/ThreadWork.h"
 
@@ -270,15 +271,6 @@ public:
     BOOL m_bPostedNumber = FALSE;
     BOOL m_bPostedText = FALSE;
 };
-
-std::vector<MSG> DrainQueue()
-{
-    std::vector<MSG> out;
-    MSG msg;
-    while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
-        out.push_back(msg);
-    return out;
-}
 
 }  // namespace
 

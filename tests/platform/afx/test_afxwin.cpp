@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/afx/afx.h"
+#include "support/Messages.h"
 #include "support/Signal.h"
 
 void PrintTo(const CRect& rc, std::ostream* os)
@@ -13,16 +14,6 @@ void PrintTo(const CRect& rc, std::ostream* os)
 }
 
 namespace {
-
-// Takes every queued message off the queue and returns them in order.
-std::vector<MSG> DrainQueue()
-{
-    std::vector<MSG> out;
-    MSG msg;
-    while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
-        out.push_back(msg);
-    return out;
-}
 
 class WindowTest : public ::testing::Test {
 protected:
