@@ -1,5 +1,6 @@
-// The framework layer: types, strings, files, archives, exceptions and
-// collections, with the names and semantics that MFC code expects.
+// The framework layer: types, strings, files, archives, exceptions,
+// collections, windows, fonts and threads, with the names and semantics that
+// MFC code expects.
 #pragma once
 
 #include "platform/afx/afxtypes.h"
@@ -8,4 +9,5 @@
 #include "platform/afx/afxfile.h"
 #include "platform/afx/afxarchive.h"
 #include "platform/afx/afxcoll.h"
+#include "platform/afx/afxwin.h"
 #include "platform/afx/cp949.h"
