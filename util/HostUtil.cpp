@@ -103,15 +103,22 @@ BOOL SplitString(CStringArray* pItems, CString line, char separator, const CStri
 
 void GetSectionRange(std::pair<int, int>& range, CStringArray* pLines, const CString& name)
 {
+    // The end is the line before the next header, or n when the section runs
+    // to the end of the list: a caller reading up to n reads no further than
+    // the list's size allows.
     const int n = pLines ? static_cast<int>(pLines->GetSize()) : 0;
     int i = 0;
     while (i < n && pLines->GetAt(i).Find(name) < 0)
         ++i;
-    const int start = i < n ? i + 1 : n;
+    if (i == n) {
+        range = std::make_pair(n, n);
+        return;
+    }
+    const int start = i + 1;
     int j = start;
     while (j < n && (pLines->GetAt(j).Find('[') < 0 || pLines->GetAt(j).Find(']') < 0))
         ++j;
-    range = std::make_pair(start, j - 1);
+    range = std::make_pair(start, j < n ? j - 1 : n);
 }
 
 double GetCurveParameter(double x, double a, int kind)

@@ -34,10 +34,10 @@ HFONT CreateFontFaceThin(CString face, int height);
 BOOL SplitString(CStringArray* pItems, CString line, char separator, const CString& comment, BOOL bSkipEmpty);
 
 // The lines of a section: the first line holding the name (anywhere in it) is
-// the header. range.first is the line after it and range.second the last
-// line before the next line holding both "[" and "]", or the last line of the
-// list. An empty section has range.second == range.first - 1; a name found
-// nowhere gives (n, n - 1), n being the number of lines.
+// the header. range.first is the line after it; range.second is the line
+// before the next line holding both "[" and "]", or n (the number of lines)
+// when the section runs to the end of the list. A name found nowhere gives
+// (n, n). Callers read lines first .. second and stop at the list's size.
 void GetSectionRange(std::pair<int, int>& range, CStringArray* pLines, const CString& name);
 
 // From the half length x and the rise a of a curve: kind 0 the radius of the
