@@ -11,10 +11,13 @@
 #include "model/ObjArray.h"
 #include "platform/afx/afx.h"
 #include "platform/concrete/Rebar.h"
+#include "platform/concrete/TwinVector.h"
 #include "platform/concrete/TwinVectorAreaShape.h"
 #include "util/Point.h"
 
 // One labelled piece of the self-weight calculation.
+class CKorvaneData;
+
 struct CGuardWallPieceText {
     CString m_sText;  // "H x W x w" in metres, "x 1/2" for a triangle
     double m_dArea;   // mm2
@@ -98,6 +101,21 @@ public:
     // Rows of the spacing tables that exist, whatever the stored counts say.
     long GetQtyRowCtcTopInTable() const;
     long GetQtyRowCtcSideInTable() const;
+
+    // --- outline and reinforcement (barrier/) ----------------------------------
+    // Built from the record's current fields on every call; nothing cached.
+
+    // Nine corner points of the profile at the origin.
+    void GetXyGuardFenceBase(CDPoint pts[9]) const;
+    // The outline at the origin: 14 named items (20 with a recess), the
+    // corner items between the faces as arcs or chamfers; footways are built
+    // by GetTvFootwayBase. Each builder empties arr first.
+    void GetTvGuardWallBase(CTwinVectorArray& arr, int bRound, int bClosed) const;
+    void GetTvFootwayBase(CTwinVectorArray& arr, int bRound, int bClosed) const;
+    // The outline seated on the slab of pBri at station sta in the section
+    // line of skew direction vAng ((0, 1) square).
+    void GetTvGuardWall(CKorvaneData* pBri, CTwinVectorArray& arr, double sta, CDPoint vAng, int bRound, int nOpt,
+                        int bClosed) const;
 
     long m_nType;
     long m_nNumberHDan;
