@@ -69,6 +69,22 @@ void AddArc(CTwinVectorArray& arr, const Fillet& f, double radius, LPCTSTR name)
     arr.Add(ArcItem(f.arcStt, f.arcEnd, radius, name));
 }
 
+// P0, A, B, Cn, Dn, E, F, G, Hn of the ordinary profile.
+void GetXyProfileCorners(const CGuardWall& g, CDPoint c[9])
+{
+    const double D = g.m_dD, W1 = g.m_dW1, W2 = g.m_dW2, W3 = g.m_dW3, W4 = g.m_dW4;
+    const double H1 = g.m_dH1, H2 = g.m_dH2, H = g.GetHeight(), S = g.GetWidth();
+    c[0] = CDPoint(0, 0);
+    c[1] = CDPoint(D, 0);
+    c[2] = CDPoint(D, H1);
+    c[3] = CDPoint(D + W1, H1 + H2);
+    c[4] = CDPoint(D + W1 + W2, H);
+    c[5] = CDPoint(D + W1 + W2 + W3, H);
+    c[6] = CDPoint(D + W1 + W2 + W3 + W4, H - g.m_dH3);
+    c[7] = CDPoint(D + S, H1 + H2 - H2);
+    c[8] = CDPoint(D + S, 0);
+}
+
 void SetXy(CVector& v, CDPoint p)
 {
     v.x = p.x;
@@ -100,16 +116,7 @@ void CGuardWall::GetXyGuardFenceBase(CDPoint pts[9]) const
         pts[3] = CDPoint(xr, H);
         pts[4] = CDPoint(D, H);
     } else {
-        const double S = GetWidth();
-        pts[0] = CDPoint(0, 0);
-        pts[1] = CDPoint(D, 0);
-        pts[2] = CDPoint(D, H1);
-        pts[3] = CDPoint(D + W1, H1 + H2);
-        pts[4] = CDPoint(D + W1 + W2, H);
-        pts[5] = CDPoint(D + W1 + W2 + W3, H);
-        pts[6] = CDPoint(D + W1 + W2 + W3 + m_dW4, H - m_dH3);
-        pts[7] = CDPoint(D + S, H1 + H2 - H2);
-        pts[8] = CDPoint(D + S, 0);
+        GetXyProfileCorners(*this, pts);
     }
 }
 
@@ -121,21 +128,9 @@ void CGuardWall::GetTvGuardWallBase(CTwinVectorArray& arr, int bRound, int bClos
     }
     arr.RemoveAll();
 
+    // The ordinary corners whatever the type.
     CDPoint c[9];
-    {
-        // The ordinary corners whatever the type.
-        const double D = m_dD, W1 = m_dW1, W2 = m_dW2, W3 = m_dW3, W4 = m_dW4;
-        const double H1 = m_dH1, H2 = m_dH2, H = GetHeight(), S = GetWidth();
-        c[0] = CDPoint(0, 0);
-        c[1] = CDPoint(D, 0);
-        c[2] = CDPoint(D, H1);
-        c[3] = CDPoint(D + W1, H1 + H2);
-        c[4] = CDPoint(D + W1 + W2, H);
-        c[5] = CDPoint(D + W1 + W2 + W3, H);
-        c[6] = CDPoint(D + W1 + W2 + W3 + W4, H - m_dH3);
-        c[7] = CDPoint(D + S, H1 + H2 - H2);
-        c[8] = CDPoint(D + S, 0);
-    }
+    GetXyProfileCorners(*this, c);
     const CDPoint &P0 = c[0], &A = c[1], &B = c[2], &Cn = c[3], &Dn = c[4], &E = c[5], &F = c[6], &G = c[7],
                   &Hn = c[8];
 
@@ -240,21 +235,16 @@ void CGuardWall::GetTvGuardWall(CKorvaneData* pBri, CTwinVectorArray& arr, doubl
 
     const CDPoint pL = pBri->GetXySlabUpperActByDistAngle(sta, arr[1].m_v1.x, vAng, nOpt);
     const CDPoint pR = pBri->GetXySlabUpperActByDistAngle(sta, arr[13].m_v2.x, vAng, nOpt);
-    const double yHigh = std::max(pL.y, pR.y);
-    if (IsTypeHDanRoadRailDike() && !m_bRail) {
-        // A dike stands 150 above the higher slab point.
-        const double dy = yHigh - xyL.y - (GetHeight() - 150);
-        for (INT_PTR i = 0; i < nItem; ++i) {
-            arr[i].m_v1.y += dy;
-            arr[i].m_v2.y += dy;
-        }
+    // The base sits on the higher slab point; a dike stands 150 above it.
+    const bool bDike = IsTypeHDanRoadRailDike() && !m_bRail;
+    const double dy = std::max(pL.y, pR.y) - xyL.y - (bDike ? GetHeight() - 150 : 0);
+    for (INT_PTR i = 0; i < nItem; ++i) {
+        arr[i].m_v1.y += dy;
+        arr[i].m_v2.y += dy;
+    }
+    if (bDike) {
         arr[13].m_v2 = arr[0].m_v2;
     } else {
-        const double dy = yHigh - xyL.y;
-        for (INT_PTR i = 0; i < nItem; ++i) {
-            arr[i].m_v1.y += dy;
-            arr[i].m_v2.y += dy;
-        }
         // The foot on the lower slab point reaches down to it.
         if (pL.y > pR.y) {
             SetXy(arr[13].m_v2, pR);

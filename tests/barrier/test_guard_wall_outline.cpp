@@ -433,6 +433,12 @@ TEST(GuardWallOutline, SkewSectionStretchesWidths)
         EXPECT_TRUE(std::isfinite(arr[i].m_v1.x) && std::isfinite(arr[i].m_v2.x)) << i;
     }
     EXPECT_NEAR(arr[13].m_v2.x - arr[0].m_v1.x, 450, 1e-6);
+
+    // Without a model the outline stays at the origin.
+    g.GetTvGuardWall(nullptr, arr, sta, vAng, 0, 0, 0);
+    ASSERT_EQ(arr.GetSize(), 14);
+    EXPECT_EQ(arr[13].m_v2.x, 450);
+    EXPECT_EQ(arr[13].m_v2.y, 0);
 }
 
 TEST(GuardWallOutline, RoadDikeStandsAboveTheHigherFoot)
