@@ -3,7 +3,8 @@
 // retaining wall, dike, ballast retainer, track bed or cable duct): its type,
 // profile dimensions, reinforcement data, footway pavement data and bar
 // records, with its archive block, assignment, comparison, type predicates,
-// default profiles, names and self weight.
+// default profiles, names and self weight. The outline and bar-skeleton
+// members are defined in barrier/.
 #pragma once
 
 #include <vector>
@@ -15,10 +16,10 @@
 #include "platform/concrete/TwinVectorAreaShape.h"
 #include "util/Point.h"
 
-// One labelled piece of the self-weight calculation.
 class CDPointArray;
 class CKorvaneData;
 
+// One labelled piece of the self-weight calculation.
 struct CGuardWallPieceText {
     CString m_sText;  // "H x W x w" in metres, "x 1/2" for a triangle
     double m_dArea;   // mm2
