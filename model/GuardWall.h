@@ -3,7 +3,8 @@
 // retaining wall, dike, ballast retainer, track bed or cable duct): its type,
 // profile dimensions, reinforcement data, footway pavement data and bar
 // records, with its archive block, assignment, comparison, type predicates,
-// default profiles, names and self weight.
+// default profiles, names and self weight. The outline and bar-skeleton
+// members are defined in barrier/.
 #pragma once
 
 #include <vector>
@@ -11,8 +12,12 @@
 #include "model/ObjArray.h"
 #include "platform/afx/afx.h"
 #include "platform/concrete/Rebar.h"
+#include "platform/concrete/TwinVector.h"
 #include "platform/concrete/TwinVectorAreaShape.h"
 #include "util/Point.h"
+
+class CDPointArray;
+class CKorvaneData;
 
 // One labelled piece of the self-weight calculation.
 struct CGuardWallPieceText {
@@ -98,6 +103,86 @@ public:
     // Rows of the spacing tables that exist, whatever the stored counts say.
     long GetQtyRowCtcTopInTable() const;
     long GetQtyRowCtcSideInTable() const;
+
+    // --- outline and reinforcement (barrier/) ----------------------------------
+    // Built from the record's current fields on every call; nothing cached.
+
+    // Nine corner points of the profile at the origin.
+    void GetXyGuardFenceBase(CDPoint pts[9]) const;
+    // The outline at the origin: 14 named items (20 with a recess), the
+    // corner items between the faces as arcs or chamfers; footways are built
+    // by GetTvFootwayBase. Each builder empties arr first.
+    void GetTvGuardWallBase(CTwinVectorArray& arr, int bRound, int bClosed) const;
+    void GetTvFootwayBase(CTwinVectorArray& arr, int bRound, int bClosed) const;
+    // The outline seated on the slab of pBri at station sta in the section
+    // line of skew direction vAng ((0, 1) square).
+    void GetTvGuardWall(CKorvaneData* pBri, CTwinVectorArray& arr, double sta, CDPoint vAng, int bRound, int nOpt,
+                        int bClosed) const;
+
+    // Bar skeleton shared by the bar generators. They work on the open,
+    // rounded outline of GetTvGuardWall: faces 1 (left side), 3, 5, 7 (top),
+    // 9, 11 and 13 (right side), corner items between them, item 0 the base.
+    // Bar lines lie inside the faces at the covers; bar pieces are appended
+    // to the caller's bar-line array and, as working copies, to an array of
+    // the bar itself for the row searches.
+    static constexpr INT_PTR nQtyItemOutlineRebar = 14;
+    // Rows of equal spaces a generator lays at most.
+    static constexpr long nMaxQtyRebarSpace = 1000;
+
+    // Whether the outline has the items a generator indexes.
+    static BOOL IsOutlineForRebar(const CTwinVectorArray& tvArr, INT_PTR nQtyItem = nQtyItemOutlineRebar);
+    // Cover of the bar line of face nFace: left faces 1, 3, 5, the top 7,
+    // right faces 9, 11, 13; 0 for any other index.
+    double GetCoverRebarFace(long nFace) const;
+    // The face's two ends moved inwards (to the right of the face) by its
+    // cover.
+    void GetXyRebarFace(const CTwinVectorArray& tvArr, long nFace, CDPoint& xyStt, CDPoint& xyEnd) const;
+    // Corner of two consecutive bar lines: the common point where the first
+    // ends exactly at the start of the second, else where the two lines
+    // meet; the end of the first when they are parallel.
+    static CDPoint GetXyRebarCorner(CDPoint xyStt1, CDPoint xyEnd1, CDPoint xyStt2, CDPoint xyEnd2);
+    // Where a bar line meets the base chord (start of item 1 to end of item
+    // 13); xyStt when the two are parallel.
+    static CDPoint GetXyRebarBase(const CTwinVectorArray& tvArr, CDPoint xyStt, CDPoint xyEnd);
+    // Where the line through xyStt and xyEnd, extended, reaches height y;
+    // (xyStt.x, y) for a horizontal line.
+    static CDPoint GetXyRebarLineAtY(CDPoint xyStt, CDPoint xyEnd, double y);
+    // Where a bar line meets the top bar line moved down by a further dDrop
+    // (the lower end of a short leg under the top); xyEnd when parallel.
+    CDPoint GetXyRebarCapLeg(const CTwinVectorArray& tvArr, CDPoint xyStt, CDPoint xyEnd, double dDrop) const;
+    // +1 for an element at the left edge of the deck, -1 otherwise.
+    double GetSignRebar() const { return IsLeftGuardFence() ? 1 : -1; }
+    // Height of the bottom corner on the deck side: the end of item 13 for a
+    // left element, the start of item 1 for a right one.
+    double GetYRebarBaseDeckSide(const CTwinVectorArray& tvArr) const;
+    // The base height less the anchorage depth.
+    double GetYRebarAnchor(double yBase) const { return yBase - m_dLenAnchor; }
+    // The free end of the hook at the lower end of a leg.
+    CDPoint GetXyRebarHookTip(CDPoint xyLeg) const { return CDPoint(xyLeg.x + GetSignRebar() * m_dLenHook, xyLeg.y); }
+
+    // One straight bar piece into the bar-line array and into the bar's own
+    // working array.
+    static void AddRebarPiece(CTwinVectorArray& tvArrRebar, CTwinVectorArray& tvArrBar, CDPoint xyStt, CDPoint xyEnd);
+    // The point of the first piece of the bar, in order, that the horizontal
+    // at y meets.
+    static BOOL GetXyRebarRowPoint(const CTwinVectorArray& tvArrBar, double y, CDPoint& xy);
+    // The row at y: both bars must give a point. A found row gets a tie when
+    // bTie is set, then its two points moved inwards by 0.72 dDot.
+    static BOOL AddRebarRow(const CTwinVectorArray& tvArrBarL, const CTwinVectorArray& tvArrBarR, double y, BOOL bTie,
+                            CTwinVectorArray& tvArrRebar, CDPointArray& xyArrDot, double dDot);
+    // m_dQtyRebar1 truncated, within 0 .. nMaxQtyRebarSpace.
+    long GetQtyRebarSpace() const;
+    // Whether spacing row i gets a tie under m_dStepTie.
+    BOOL IsRebarTieRow(long i) const;
+    // The rows of equal spaces above the row at y2 up to the top bar corners
+    // xyTL and xyTR: writes the spacing to m_dCtcRebar1 and, after the last
+    // row when it is found, appends the two corner points.
+    void AddRebarRowsBySpace(const CTwinVectorArray& tvArrBarL, const CTwinVectorArray& tvArrBarR, double y2,
+                             CDPoint xyTL, CDPoint xyTR, CTwinVectorArray& tvArrRebar, CDPointArray& xyArrDot,
+                             double dDot);
+    // Keeps the two computed bar lengths and puts them in place of a
+    // negative entered length.
+    void SetLenRebarCalc(double dLenCalc1, double dLenCalc2);
 
     long m_nType;
     long m_nNumberHDan;

@@ -1,0 +1,185 @@
+// The bar skeleton that the bar generators of a deck element share: bar
+// lines inside the outline's faces, their corners, base points, legs, hooks,
+// rows of bar points with their ties, and the write-back of computed lengths.
+#include <cmath>
+
+#include "model/GuardWall.h"
+#include "util/PlaneGeometry.h"
+#include "util/PointArray.h"
+#include "util/Rounding.h"
+
+namespace {
+
+// A bar point lies this many point sizes inside the bar line carrying it.
+constexpr double kDotInset = 0.72;
+
+// The outline item of the top face, whose bar line the caps hang from.
+constexpr INT_PTR kFaceTop = 7;
+
+CDPoint Xy(const CVector& v) { return CDPoint(v.x, v.y); }
+
+// Where the lines through a1-a2 and b1-b2 meet; fallback when they do not.
+CDPoint MatchLines(CDPoint a1, CDPoint a2, CDPoint b1, CDPoint b2, CDPoint fallback)
+{
+    CDPoint x = fallback;
+    if (!GetXyMatchLineAndLine(a1, (a2 - a1).Unit(), b1, (b2 - b1).Unit(), &x))
+        return fallback;
+    return x;
+}
+
+}  // namespace
+
+BOOL CGuardWall::IsOutlineForRebar(const CTwinVectorArray& tvArr, INT_PTR nQtyItem)
+{
+    return tvArr.GetSize() >= nQtyItem ? TRUE : FALSE;
+}
+
+double CGuardWall::GetCoverRebarFace(long nFace) const
+{
+    switch (nFace) {
+    case 1:
+    case 3:
+    case 5:
+        return m_dCoverLeft;
+    case 7:
+        return m_dCoverTop;
+    case 9:
+    case 11:
+    case 13:
+        return m_dCoverRight;
+    default:
+        return 0;
+    }
+}
+
+void CGuardWall::GetXyRebarFace(const CTwinVectorArray& tvArr, long nFace, CDPoint& xyStt, CDPoint& xyEnd) const
+{
+    const CTwinVector& tv = tvArr[nFace];
+    xyStt = Xy(tv.m_v1);
+    xyEnd = Xy(tv.m_v2);
+    OffsetLine(xyStt, xyEnd, GetCoverRebarFace(nFace));
+}
+
+CDPoint CGuardWall::GetXyRebarCorner(CDPoint xyStt1, CDPoint xyEnd1, CDPoint xyStt2, CDPoint xyEnd2)
+{
+    if (IsSameXy(xyEnd1, xyStt2))
+        return xyEnd1;
+    return MatchLines(xyStt1, xyEnd1, xyStt2, xyEnd2, xyEnd1);
+}
+
+CDPoint CGuardWall::GetXyRebarBase(const CTwinVectorArray& tvArr, CDPoint xyStt, CDPoint xyEnd)
+{
+    const CDPoint left = Xy(tvArr[1].m_v1);
+    const CDPoint right = Xy(tvArr[13].m_v2);
+    return MatchLines(xyStt, xyEnd, left, right, xyStt);
+}
+
+CDPoint CGuardWall::GetXyRebarLineAtY(CDPoint xyStt, CDPoint xyEnd, double y)
+{
+    const CDPoint fallback(xyStt.x, y);
+    return MatchLines(xyStt, xyEnd, fallback, CDPoint(xyStt.x + 1, y), fallback);
+}
+
+CDPoint CGuardWall::GetXyRebarCapLeg(const CTwinVectorArray& tvArr, CDPoint xyStt, CDPoint xyEnd, double dDrop) const
+{
+    CDPoint topStt = Xy(tvArr[kFaceTop].m_v1), topEnd = Xy(tvArr[kFaceTop].m_v2);
+    OffsetLine(topStt, topEnd, m_dCoverTop + dDrop);
+    return MatchLines(xyStt, xyEnd, topStt, topEnd, xyEnd);
+}
+
+double CGuardWall::GetYRebarBaseDeckSide(const CTwinVectorArray& tvArr) const
+{
+    return IsLeftGuardFence() ? tvArr[13].m_v2.y : tvArr[1].m_v1.y;
+}
+
+void CGuardWall::AddRebarPiece(CTwinVectorArray& tvArrRebar, CTwinVectorArray& tvArrBar, CDPoint xyStt,
+                               CDPoint xyEnd)
+{
+    CTwinVector tv;
+    tv.m_v1 = CVector(xyStt.x, xyStt.y, 0);
+    tv.m_v2 = CVector(xyEnd.x, xyEnd.y, 0);
+    tvArrRebar.Add(tv);
+    tvArrBar.Add(tv);
+}
+
+BOOL CGuardWall::GetXyRebarRowPoint(const CTwinVectorArray& tvArrBar, double y, CDPoint& xy)
+{
+    for (INT_PTR i = 0; i < tvArrBar.GetSize(); ++i) {
+        const CTwinVector& tv = tvArrBar[i];
+        CDPoint at;
+        if (GetXyMatchSegAndLine(Xy(tv.m_v1), Xy(tv.m_v2), CDPoint(0, y), CDPoint(1, 0), &at)) {
+            xy = at;
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+BOOL CGuardWall::AddRebarRow(const CTwinVectorArray& tvArrBarL, const CTwinVectorArray& tvArrBarR, double y,
+                             BOOL bTie, CTwinVectorArray& tvArrRebar, CDPointArray& xyArrDot, double dDot)
+{
+    CDPoint left, right;
+    if (!GetXyRebarRowPoint(tvArrBarL, y, left) || !GetXyRebarRowPoint(tvArrBarR, y, right))
+        return FALSE;
+    if (bTie) {
+        CTwinVector tv;
+        tv.m_v1 = CVector(left.x, left.y, 0);
+        tv.m_v2 = CVector(right.x, right.y, 0);
+        tvArrRebar.Add(tv);
+    }
+    const double d = kDotInset * dDot;
+    xyArrDot.Add(CDPoint(left.x + d, left.y));
+    xyArrDot.Add(CDPoint(right.x - d, right.y));
+    return TRUE;
+}
+
+long CGuardWall::GetQtyRebarSpace() const
+{
+    // Also refuses NaN: only a count from 1 up lays rows.
+    if (!(m_dQtyRebar1 >= 1))
+        return 0;
+    if (m_dQtyRebar1 >= nMaxQtyRebarSpace)
+        return nMaxQtyRebarSpace;
+    return static_cast<long>(m_dQtyRebar1);
+}
+
+BOOL CGuardWall::IsRebarTieRow(long i) const
+{
+    for (int j = 1; j <= 9; ++j)
+        if (std::trunc(j * m_dStepTie) == i)
+            return TRUE;
+    return FALSE;
+}
+
+void CGuardWall::AddRebarRowsBySpace(const CTwinVectorArray& tvArrBarL, const CTwinVectorArray& tvArrBarR,
+                                     double y2, CDPoint xyTL, CDPoint xyTR, CTwinVectorArray& tvArrRebar,
+                                     CDPointArray& xyArrDot, double dDot)
+{
+    const long n = GetQtyRebarSpace();
+    if (n < 1) {
+        // No spaces to divide the height into.
+        m_dCtcRebar1 = 0;
+        return;
+    }
+    const double s = Round((xyTL.y - y2) / n, 0);
+    m_dCtcRebar1 = s;
+    const double d = kDotInset * dDot;
+    for (long i = 1; i <= n - 1; ++i) {
+        const BOOL bFound =
+            AddRebarRow(tvArrBarL, tvArrBarR, y2 + i * s, IsRebarTieRow(i), tvArrRebar, xyArrDot, dDot);
+        if (bFound && i == n - 1) {
+            xyArrDot.Add(CDPoint(xyTL.x + d, xyTL.y - d));
+            xyArrDot.Add(CDPoint(xyTR.x - d, xyTR.y - d));
+        }
+    }
+}
+
+void CGuardWall::SetLenRebarCalc(double dLenCalc1, double dLenCalc2)
+{
+    m_dLenRebarCalc1 = dLenCalc1;
+    m_dLenRebarCalc2 = dLenCalc2;
+    if (m_dLenRebar1 < 0)
+        m_dLenRebar1 = m_dLenRebarCalc1;
+    if (m_dLenRebar2 < 0)
+        m_dLenRebar2 = m_dLenRebarCalc2;
+}
