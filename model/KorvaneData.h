@@ -332,6 +332,51 @@ public:
     double GetDisLevelLeft(long nJijum, long nSide, double sta) const;
     double GetDisLevelActShoe(long nJijum, long nSide, double dOff) const;
 
+    // --- shoe lines and shoe positions ------------------------------------------------
+    // Shoe k of a support side: in a girder-bridge segment the shoe point of
+    // girder k, otherwise bearing k counted girder by girder over the side's
+    // bearing points. A shoe point of exactly (0, 0) is not yet computed. The
+    // shoe line lies GetLenToShoe(nSide) behind the support line on side 0
+    // and beyond it on side 1. Sides other than 0 and 1, and girder numbers
+    // outside the table where a girder's data is read, raise
+    // CInvalidArgException.
+    CDPoint GetXyShoe(long nJijum, long nSide, long nShoe) const;
+    // Stations of the perpendicular feet of the shoe point and of the
+    // girder's stored shoe point on the base alignment; 0 when none.
+    double GetStaShoeLineBase(long nJijum, long nSide, long nShoe) const;
+    double GetStaGirderLineBase(long nJijum, long nSide, long nG) const;
+    // Offset of the shoe from the base alignment; a shoe not yet computed is
+    // taken where its girder meets the slab end.
+    double GetDisShoeVerticalFrCenLine(long nJijum, long nSide, long nShoe) const;
+    CDPoint GetAngBaseLineShoeLine(long nJijum, long nSide) const;
+    // Absolute direction of a shoe by the project's shoe-angle type.
+    CDPoint GetAngShoe(long nJijum, long nSide, long nShoe) const;
+    // Alignment of girder nG; NULL for a girder or alignment number outside
+    // its list.
+    CLineInfo* GetLineGirder(long nJijum, long nSide, long nG) const;
+    BOOL IsSimpleLineAtJijum(long nJijum, long nSide) const;
+    long GetGirderSuMax() const;
+    long GetQtyGirder(long nSeg) const;
+    double GetStationOnJijumShoeByDist(long nJijum, long nSide, double dis) const;
+    double GetStationOnJijumByDist(long nJijum, double dis) const;
+    double GetStationOnJijumByGirder(long nJijum, long nSide, long nG) const;
+    double GetStationOnJijumByOffset(long nJijum, double dSta, double dis) const;
+    // Span length on the base alignment less the expansion gaps at its ends;
+    // 0 for a span number outside 0 .. m_nQtyJigan - 1.
+    double GetLenShoeToShoeOnCenLine(long nSpan) const;
+    BOOL IsFixedJijum(long nJijum, BOOL bSide0) const;
+    BOOL IsExistFixedJijum() const;
+    BOOL IsExistFixShoeInSeg(long nSeg) const;
+    // The fixed bearing of the shoe's segment nearest to the shoe; the
+    // outputs keep their values when the segment has none.
+    void GetIndexNearestFixShoe(long nJijum, long nSide, long nShoe, long& nJijumFix, long& nSideFix,
+                                long& nShoeFix) const;
+    // The nRow-th support side (from 0) with bearing records; (-1, -1) when
+    // there are fewer.
+    void GetShoePosByRow(long nRow, long& nJijum, long& nSide) const;
+    long GetShoePosByStation(double sta) const;
+    long GetNumberBeamByRowShoe(long nRow, long nJijum, long nSide) const;
+
     // --- element type texts and default cross-section layouts --------------------------
     CString GetStringTypeHDan(long nSeg, long i, int bSide) const;
     void SetTypeHDanByString(long nSeg, long i, int bSide, CString sName);
@@ -381,6 +426,15 @@ private:
     // beyond the list are skipped.
     long LastJijumToVisit(long nLast) const;
     void ResetSearchWindow();
+
+    // --- shoe line helpers -------------------------------------------------------------
+    // The support for a shoe query; CInvalidArgException for a side other
+    // than 0 and 1.
+    const CJijumData* JijumSideAt(long nJijum, long nSide) const;
+    // Shoes of a support side as GetXyShoe counts them.
+    long QtyShoe(long nJijum, long nSide) const;
+    // Station where the shoe line of a side crosses the base alignment.
+    double StaShoeLine(long nJijum, long nSide) const;
 
     // --- slab geometry helpers ------------------------------------------------------
     // The base alignment and alignment n; CInvalidArgException when missing.
