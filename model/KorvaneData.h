@@ -332,6 +332,38 @@ public:
     double GetDisLevelLeft(long nJijum, long nSide, double sta) const;
     double GetDisLevelActShoe(long nJijum, long nSide, double dOff) const;
 
+    // --- track bed and pavement surface ------------------------------------------------
+    // A track-bed outline: six section points, [0] = [1] the left foot on the
+    // slab surface, [2] and [3] the top corners, [4] = [5] the right foot; all
+    // (0, 0) when the segment has no layout or, on a rail track bed, no rail
+    // line. A pavement node list is a slab node list (nMaxSlabNode points)
+    // whose heights are relative to the base alignment, or to the point at
+    // the base-elevation offset, without the planned elevation.
+    void GetXyDosangBase(double sta, CDPoint vAng, long n, CDPoint* xySix) const;
+    // The outline cut back where the neighbouring track beds overlap it.
+    void GetXyDosang(double sta, CDPoint vAng, long n, CDPoint* xySix) const;
+    // Where the line through xy with the slope dSlope (vertical for 0) meets
+    // the square slab surface; beyond it, the last element's line continued.
+    CDPoint GetMatchPavePoint(double sta, CDPoint xy, double dSlope) const;
+    // 1 and xyOut where the vertical at offset dDis meets the first track bed
+    // it crosses; 0 otherwise.
+    int IsMatchDosangByDis(double sta, CDPoint vAng, double dDis, CDPoint& xyOut) const;
+    // Track-bed height over the slab at its lower top corner, and the mean
+    // over its two corners; 0 for an element that is no track bed.
+    double GetHeightDosang(double sta, CDPoint vAng, long n) const;
+    double GetHeightDosangAvg(double sta, CDPoint vAng, long n) const;
+    // Offset of rail line nLine from the base alignment along the skew line.
+    double GetLenRailByLineByCenLine(double sta, CDPoint vAng, long nLine) const;
+    void GetXyAsconActByStationWithoutRail(CDPoint* xyNodes, double sta) const;
+    // Returns the height of the base alignment over the base-elevation point.
+    double GetXyAsconActByStation(CDPoint* xyNodes, double sta) const;
+    // Pavement height at offset dis of the square section (held beyond the
+    // slab edges), and the elevation there; the skewed form at the station
+    // where the skew line reaches dis.
+    double GetElAsconActByStationWithoutEL(double sta, double dis) const;
+    double GetElAsconActByStation(double sta, double dis) const;
+    double GetElAsconActByStation(double sta, double dis, CDPoint vAng) const;
+
     // --- shoe lines and shoe positions ------------------------------------------------
     // Shoe k of a support side: in a girder-bridge segment the shoe point of
     // girder k, otherwise bearing k counted girder by girder over the side's
@@ -426,6 +458,12 @@ private:
     // beyond the list are skipped.
     long LastJijumToVisit(long nLast) const;
     void ResetSearchWindow();
+
+    // --- track bed helpers -------------------------------------------------------------
+    // The element is a track bed of the segment holding sta.
+    BOOL IsDosangHDan(double sta, long n) const;
+    // The vertical heights of the two top corners over the slab.
+    void DosangCornerHeights(double sta, CDPoint vAng, long n, double& h2, double& h3) const;
 
     // --- shoe line helpers -------------------------------------------------------------
     // The support for a shoe query; CInvalidArgException for a side other
