@@ -409,6 +409,18 @@ public:
     long GetShoePosByStation(double sta) const;
     long GetNumberBeamByRowShoe(long nRow, long nJijum, long nSide) const;
 
+    // --- longitudinal gradients ---------------------------------------------------------
+    // Rise per plan length from xy1 to xy2: the planned profile (bProfile) and
+    // the pavement height at each point's offset (bPave) at the stations of
+    // their feet on the base alignment (0 where a point has none); 0 with
+    // both flags 0 or a zero plan distance. The rate is sqrt(1 + g^2).
+    double GetGiulJongByXy(CDPoint xy1, CDPoint xy2, int bProfile, int bPave) const;
+    double GetRateJongByXy(CDPoint xy1, CDPoint xy2, int bProfile, int bPave) const;
+    // From girder nG's shoe on side 1 of support nJijum to its shoe on side
+    // 0 of the next support, with both terms.
+    double GetGiulJongByXyShoeCoord(long nJijum, long nG) const;
+    double GetRateJongByXyShoeCoord(long nJijum, long nG) const;
+
     // --- element type texts and default cross-section layouts --------------------------
     CString GetStringTypeHDan(long nSeg, long i, int bSide) const;
     void SetTypeHDanByString(long nSeg, long i, int bSide, CString sName);
@@ -447,6 +459,14 @@ public:
 
     // The version this library writes.
     static constexpr int nArchiveVersion = 7;
+
+protected:
+    // A girder number read against the fixed girder table of a support side;
+    // CInvalidArgException outside it.
+    static long GirderAt(long nG);
+    // Gradient from girder nG's shoe point on side 1 of nJijum to its shoe
+    // point on side 0 of the next support.
+    double GiulJongShoeToShoe(long nJijum, long nG, int bProfile, int bPave) const;
 
 private:
     // The support or segment at n; raises CInvalidArgException when n is

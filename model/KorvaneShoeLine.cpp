@@ -13,14 +13,6 @@
 
 namespace {
 
-// A girder number read against the fixed girder table of a side.
-long GirderAt(long nG)
-{
-    if (nG < 0 || nG >= CJijumData::nMaxGirder)
-        AfxThrowInvalidArgException();
-    return nG;
-}
-
 // The unit vector from p to t; the zero vector when they coincide.
 CDPoint Towards(const CDPoint& p, const CDPoint& t)
 {
@@ -42,6 +34,13 @@ BOOL HasFixedBearing(const CJijumData& J, long nSide)
 }  // namespace
 
 // --- helpers --------------------------------------------------------------------------
+
+long CKorvaneData::GirderAt(long nG)
+{
+    if (nG < 0 || nG >= CJijumData::nMaxGirder)
+        AfxThrowInvalidArgException();
+    return nG;
+}
 
 const CJijumData* CKorvaneData::JijumSideAt(long nJijum, long nSide) const
 {
