@@ -165,26 +165,18 @@ void CKorvaneData::GetXyDosang(double sta, CDPoint vAng, long n, CDPoint* six) c
         return cut;
     };
 
-    const DosangCut left = search(0, n, six[2], six[0]);
-    if (left.bFound) {
-        if (left.bTop) {
-            six[2] = six[1] = left.xy;
-            six[0] = GetMatchPavePoint(sta, six[2], 0);
-        } else {
-            six[1] = left.xy;
-            six[0] = GetMatchPavePoint(sta, six[1], 0);
-        }
-    }
-    const DosangCut right = search(n + 1, QtyHDanIn(seg), six[3], six[5]);
-    if (right.bFound) {
-        if (right.bTop) {
-            six[3] = six[4] = right.xy;
-            six[5] = GetMatchPavePoint(sta, six[3], 0);
-        } else {
-            six[4] = right.xy;
-            six[5] = GetMatchPavePoint(sta, six[4], 0);
-        }
-    }
+    // A cut of the top moves the corner there; either way the foot drops
+    // vertically from the cut point.
+    auto apply = [&](const DosangCut& cut, int iCorner, int iInner, int iFoot) {
+        if (!cut.bFound)
+            return;
+        if (cut.bTop)
+            six[iCorner] = cut.xy;
+        six[iInner] = cut.xy;
+        six[iFoot] = GetMatchPavePoint(sta, six[iInner], 0);
+    };
+    apply(search(0, n, six[2], six[0]), 2, 1, 0);
+    apply(search(n + 1, QtyHDanIn(seg), six[3], six[5]), 3, 4, 5);
 }
 
 int CKorvaneData::IsMatchDosangByDis(double sta, CDPoint vAng, double dDis, CDPoint& xyOut) const

@@ -14,9 +14,6 @@ void ExpectXy(const CDPoint& got, const CDPoint& want, double tol, const char* w
     EXPECT_NEAR(got.y, want.y, tol) << what;
 }
 
-// Pavement height of the fixture's deck relative to the base alignment.
-double Pave(double x) { return x < 0 ? -kFallLeft * x : kFallRight * x; }
-
 // Slope of the track plane for a cant c over the default base of 1500.
 double CantSlope(double c) { return c / std::sqrt(1500.0 * 1500.0 - c * c); }
 
@@ -41,6 +38,18 @@ void MakeDosang(SlabBridge& b, std::initializer_list<long> elements, double dSlo
     p.SetSlopeDosang(0, dSlope);
 }
 
+// The rail form: rail level 600 over the slab at the base alignment, rails
+// 200 high, the rail lines at the offsets given.
+void SetRailTrack(CKorvaneApp& p, std::initializer_list<double> offsets)
+{
+    p.SetDisBaseElevationRL(0, 600);
+    p.SetHeightRail(0, 200);
+    p.SetQtyRailNode(0, static_cast<long>(offsets.size()));
+    long k = 0;
+    for (double d : offsets)
+        p.SetLengthRailByLine(0, k++, d);
+}
+
 // Node x of the fixture's layout at a square section.
 const double kNodeX[] = {-6000, -5550, -750, 0, 250, 4550, 5000};
 
@@ -54,13 +63,13 @@ TEST(Pavement, NodesFollowTheCrossfall)
     CDPoint xy[CKorvaneData::nMaxSlabNode];
     EXPECT_EQ(p.GetXyAsconActByStation(xy, sta), 0);
     for (int i = 0; i < 7; ++i)
-        ExpectXy(xy[i], CDPoint(kNodeX[i], Pave(kNodeX[i])), 1e-9, "node");
+        ExpectXy(xy[i], CDPoint(kNodeX[i], PaveHeight(kNodeX[i])), 1e-9, "node");
     ExpectXy(xy[7], CDPoint(0, 0), 0, "after the list");
 
     struct Case {
         double dis, want;
-    } cases[] = {{-7000, Pave(-6000)}, {-6000, Pave(-6000)}, {-3000, Pave(-3000)}, {-100, Pave(-100)},
-                 {0, 0},           {2000, Pave(2000)},   {5000, Pave(5000)},   {6000, Pave(5000)}};
+    } cases[] = {{-7000, PaveHeight(-6000)}, {-6000, PaveHeight(-6000)}, {-3000, PaveHeight(-3000)}, {-100, PaveHeight(-100)},
+                 {0, 0},           {2000, PaveHeight(2000)},   {5000, PaveHeight(5000)},   {6000, PaveHeight(5000)}};
     for (const Case& c : cases) {
         EXPECT_NEAR(p.GetElAsconActByStationWithoutEL(sta, c.dis), c.want, 1e-9) << c.dis;
         EXPECT_NEAR(p.GetElAsconActByStation(sta, c.dis), c.want + Elevation(sta), 1e-9) << c.dis;
@@ -68,7 +77,7 @@ TEST(Pavement, NodesFollowTheCrossfall)
     // Skewed: at the station where the 60-degree line reaches the offset.
     const double dis = -3000;
     const double staS = sta - dis / std::tan(ToRadian(60));
-    EXPECT_NEAR(p.GetElAsconActByStation(sta, dis, Dir(60)), Pave(dis) + Elevation(staS), 1e-6);
+    EXPECT_NEAR(p.GetElAsconActByStation(sta, dis, Dir(60)), PaveHeight(dis) + Elevation(staS), 1e-6);
 }
 
 TEST(Pavement, BaseElevationOffsetAndRailDesign)
@@ -79,12 +88,12 @@ TEST(Pavement, BaseElevationOffsetAndRailDesign)
     p.SetDisBaseElevation(0, 2000);
     CDPoint xy[CKorvaneData::nMaxSlabNode];
     // Heights are taken from the point at offset 2000.
-    EXPECT_NEAR(p.GetXyAsconActByStation(xy, sta), -Pave(2000), 1e-9);
+    EXPECT_NEAR(p.GetXyAsconActByStation(xy, sta), -PaveHeight(2000), 1e-9);
     for (int i = 0; i < 7; ++i)
-        EXPECT_NEAR(xy[i].y, Pave(kNodeX[i]) - Pave(2000), 1e-9) << i;
+        EXPECT_NEAR(xy[i].y, PaveHeight(kNodeX[i]) - PaveHeight(2000), 1e-9) << i;
     EXPECT_EQ(p.GetElAsconActByStationWithoutEL(sta, 2000), 0);
-    EXPECT_NEAR(p.GetElAsconActByStationWithoutEL(sta, 0), -Pave(2000), 1e-9);
-    EXPECT_NEAR(p.GetElAsconActByStationWithoutEL(sta, -3000), Pave(-3000) - Pave(2000), 1e-9);
+    EXPECT_NEAR(p.GetElAsconActByStationWithoutEL(sta, 0), -PaveHeight(2000), 1e-9);
+    EXPECT_NEAR(p.GetElAsconActByStationWithoutEL(sta, -3000), PaveHeight(-3000) - PaveHeight(2000), 1e-9);
 
     // A rail deck carries the left slope across the element the base
     // alignment splits.
@@ -149,15 +158,15 @@ TEST(Dosang, RoadFormOnTheSlab)
     CDPoint six[6];
     // No cant: a level top 300 over the higher end; vertical sides.
     p.GetXyDosangBase(sta, CDPoint(0, 1), 3, six);
-    const double top = Y0 + Pave(250) + 300;
+    const double top = Y0 + PaveHeight(250) + 300;
     ExpectXy(six[2], CDPoint(250, top), 1e-9, "[2]");
     ExpectXy(six[3], CDPoint(4550, top), 1e-9, "[3]");
-    ExpectXy(six[0], CDPoint(250, Y0 + Pave(250)), 1e-9, "[0]");
+    ExpectXy(six[0], CDPoint(250, Y0 + PaveHeight(250)), 1e-9, "[0]");
     ExpectXy(six[1], six[0], 0, "[1]");
-    ExpectXy(six[4], CDPoint(4550, Y0 + Pave(4550)), 1e-9, "[4]");
+    ExpectXy(six[4], CDPoint(4550, Y0 + PaveHeight(4550)), 1e-9, "[4]");
     ExpectXy(six[5], six[4], 0, "[5]");
     EXPECT_EQ(p.GetHeightDosang(sta, CDPoint(0, 1), 3), 300);
-    EXPECT_NEAR(p.GetHeightDosangAvg(sta, CDPoint(0, 1), 3), 300 + (Pave(250) - Pave(4550)) / 2, 1e-9);
+    EXPECT_NEAR(p.GetHeightDosangAvg(sta, CDPoint(0, 1), 3), 300 + (PaveHeight(250) - PaveHeight(4550)) / 2, 1e-9);
     EXPECT_EQ(p.GetHeightDosangAvg(sta, CDPoint(0, 1), 2), 0);
 
     // Sloped sides 1 : 2: the left foot meets the slab left of the base
@@ -165,7 +174,7 @@ TEST(Dosang, RoadFormOnTheSlab)
     p.SetSlopeDosang(0, 2);
     p.GetXyDosangBase(sta, CDPoint(0, 1), 3, six);
     const double xLeft = (top - Y0 - 0.5 * 250) / (-kFallLeft - 0.5);
-    ExpectXy(six[0], CDPoint(xLeft, Y0 + Pave(xLeft)), 1e-6, "left foot");
+    ExpectXy(six[0], CDPoint(xLeft, Y0 + PaveHeight(xLeft)), 1e-6, "left foot");
     const double xRight = (top - Y0 + 0.5 * 4550) / (0.5 + kFallRight);
     ExpectXy(six[5], CDPoint(xRight, Y0 + kFallRight * xRight), 1e-6, "right foot beyond the edge");
 }
@@ -189,7 +198,7 @@ TEST(Dosang, RoadFormTopFollowsTheCant)
         p.GetXyDosangBase(sta, CDPoint(0, 1), c.n, six);
         const double dh = CantSlope(c.xL < 0 ? c.cLeft : c.cRight) * (c.xR - c.xL);
         EXPECT_NEAR(six[3].y - six[2].y, dh, 1e-9) << c.n << " " << c.cRight;
-        const double hL = six[2].y - (Y0 + Pave(c.xL)), hR = six[3].y - (Y0 + Pave(c.xR));
+        const double hL = six[2].y - (Y0 + PaveHeight(c.xL)), hR = six[3].y - (Y0 + PaveHeight(c.xR));
         EXPECT_NEAR(std::min(hL, hR), 300, 1e-9) << c.n << " " << c.cRight;
     }
 }
@@ -201,16 +210,13 @@ TEST(Dosang, RailFormByTheRailLine)
     const double sta = b.Mid();
     const double Y0 = Elevation(sta) - kPave;
     MakeDosang(b, {1, 3}, 0);
-    p.SetDisBaseElevationRL(0, 600);
-    p.SetHeightRail(0, 200);
+    SetRailTrack(p, {});
     CDPoint six[6];
     p.GetXyDosangBase(sta, CDPoint(0, 1), 3, six);
     for (int i = 0; i < 6; ++i)
         ExpectXy(six[i], CDPoint(0, 0), 0, "no rail line");
 
-    p.SetQtyRailNode(0, 2);
-    p.SetLengthRailByLine(0, 0, 1500);
-    p.SetLengthRailByLine(0, 1, 3500);
+    SetRailTrack(p, {1500, 3500});
     SetCant(p, 100, 150);
     const double g = p.m_pLineInfoApp->GetGauge();
     const double dR = CantSlope(150);
@@ -221,7 +227,7 @@ TEST(Dosang, RailFormByTheRailLine)
     EXPECT_NEAR(six[2].y, y2, 1e-9);
     EXPECT_NEAR(six[3].y, y2 + dR * 4300, 1e-9);
     // Vertical heights over the slab at the corners.
-    const double h2 = y2 - (Y0 + Pave(250)), h3 = y2 + dR * 4300 - (Y0 + Pave(4550));
+    const double h2 = y2 - (Y0 + PaveHeight(250)), h3 = y2 + dR * 4300 - (Y0 + PaveHeight(4550));
     EXPECT_NEAR(p.GetHeightDosang(sta, CDPoint(0, 1), 3), std::min(h2, h3), 1e-9);
     EXPECT_NEAR(p.GetHeightDosangAvg(sta, CDPoint(0, 1), 3), (h2 + h3) / 2, 1e-9);
     EXPECT_EQ(p.GetHeightDosang(sta, CDPoint(0, 1), 2), 0);
@@ -233,10 +239,7 @@ TEST(Dosang, RailFormByTheRailLine)
     SlabBridge b2;
     CKorvaneApp& p2 = b2.p;
     MakeDosang(b2, {3}, 0);
-    p2.SetDisBaseElevationRL(0, 600);
-    p2.SetHeightRail(0, 200);
-    p2.SetQtyRailNode(0, 1);
-    p2.SetLengthRailByLine(0, 0, 1500);
+    SetRailTrack(p2, {1500});
     SetCant(p2, 0, -150);
     const double dF = CantSlope(-150);
     p2.GetXyDosangBase(sta, CDPoint(0, 1), 3, six);
@@ -256,7 +259,7 @@ TEST(Dosang, OverlappingSlopesAreCut)
     // Tops: element 1 at Y0 + 285, element 3 at Y0 + 292.5; slopes 1 : 2
     // cross at x = -257.5 over element 2.
     const CDPoint cut(-257.5, Y0 + 38.75);
-    const CDPoint foot(-257.5, Y0 + Pave(-257.5));
+    const CDPoint foot(-257.5, Y0 + PaveHeight(-257.5));
     CDPoint six[6];
     p.GetXyDosang(sta, CDPoint(0, 1), 3, six);
     ExpectXy(six[1], cut, 1e-6, "element 3, cut");
@@ -286,15 +289,7 @@ TEST(Dosang, RailLineOnItsOwnAlignment)
 {
     SlabBridge b;
     CKorvaneApp& p = b.p;
-    CLineInfo* pLine = p.m_pLineInfoApp->AddLine();
-    pLine->SetStationBp(0);
-    CLineIpData ip;
-    ip.m_xy = CDPoint(0, -1000);
-    pLine->AddIp(ip);
-    ip.m_xy = CDPoint(1000000, -1000);
-    pLine->AddIp(ip);
-    CString msg;
-    ASSERT_TRUE(pLine->SetDataIp(msg)) << msg.GetString();
+    b.AddParallelLine(1000);
     p.SetLengthRailByLine(0, 0, 200);
     EXPECT_EQ(p.GetLenRailByLineByCenLine(b.Mid(), Dir(60), 0), 200);
     p.SetRailLineNumber(0, 0, 1);

@@ -8,13 +8,6 @@
 
 using namespace slab;
 
-namespace {
-
-// Pavement height of the fixture's deck relative to the base alignment.
-double Pave(double x) { return x < 0 ? -kFallLeft * x : kFallRight * x; }
-
-}  // namespace
-
 TEST(Gradient, BetweenPlanPoints)
 {
     SlabBridge b;
@@ -27,8 +20,8 @@ TEST(Gradient, BetweenPlanPoints)
         double want;
     } cases[] = {{0, 0, 0},
                  {1, 0, kGrade * (x2 - x1) / dist},
-                 {0, 1, (Pave(-2000) - Pave(1000)) / dist},
-                 {1, 1, (kGrade * (x2 - x1) + Pave(-2000) - Pave(1000)) / dist}};
+                 {0, 1, (PaveHeight(-2000) - PaveHeight(1000)) / dist},
+                 {1, 1, (kGrade * (x2 - x1) + PaveHeight(-2000) - PaveHeight(1000)) / dist}};
     for (const Case& t : cases) {
         EXPECT_NEAR(p.GetGiulJongByXy(a, c, t.bProfile, t.bPave), t.want, 1e-12) << t.bProfile << t.bPave;
         EXPECT_NEAR(p.GetRateJongByXy(a, c, t.bProfile, t.bPave), std::sqrt(1 + t.want * t.want), 1e-12);

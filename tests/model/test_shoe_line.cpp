@@ -88,16 +88,8 @@ TEST(ShoeLine, GirderOnItsOwnAlignmentCrossesTheSupportLine)
     SlabBridge b(kOnTangent, 3, 60);
     CKorvaneApp& p = b.p;
     DefaultGirders(p);
-    // Alignment 1: parallel to the base, 1000 to its right, stationed from x = 0.
-    CLineInfo* pLine = p.m_pLineInfoApp->AddLine();
-    pLine->SetStationBp(0);
-    CLineIpData ip;
-    ip.m_xy = CDPoint(0, -1000);
-    pLine->AddIp(ip);
-    ip.m_xy = CDPoint(1000000, -1000);
-    pLine->AddIp(ip);
-    CString msg;
-    ASSERT_TRUE(pLine->SetDataIp(msg)) << msg.GetString();
+    // Alignment 1: parallel to the base, 1000 to its right.
+    CLineInfo* pLine = b.AddParallelLine(1000);
     p.GetJijum(1)->m_nNumLine[1][3] = 1;
     p.GetJijum(1)->m_dDisGirderFrLine[1][3] = 500;
     const double cot = 1 / std::sqrt(3.0);
