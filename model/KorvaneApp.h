@@ -13,6 +13,20 @@ public:
         return *this;
     }
 
+    // --- PSC girder slopes (KorvaneGradient.cpp) ------------------------------------
+    // Girder nG of the span starting at support nJijum, on its alignment and
+    // offset at side 1 of that support. The slope of the girder laid from the
+    // shoe at station sb towards the other shoe (forwards with bStt, else
+    // backwards), its shoe-to-shoe length taken along the slope, with the
+    // terms the girder-arrangement options select; 0 when the support, the
+    // girder record or the girder's alignment does not exist. The rate is
+    // sqrt(1 + slope^2).
+    double GetGiulJongPscBySta(long nJijum, long nG, BOOL bStt, double sb) const;
+    double GetRateJongPscBySta(long nJijum, long nG, BOOL bStt, double sb) const;
+    // The slope between the girder's stored shoe points of the span starting
+    // at nJijum (ending there, for the last support).
+    double GetGiulJongPscByShoeXy(long nJijum, long nG, BOOL bApplyJong, BOOL bApplyPave) const;
+
     // --- PSC girder section properties (KorvanePscSection.cpp) ------------------
     // Girder nG of span nSpan of segment nSeg, on side 1 of the support where
     // the span starts; the support-zone section when bDanbu is set, else the

@@ -332,6 +332,95 @@ public:
     double GetDisLevelLeft(long nJijum, long nSide, double sta) const;
     double GetDisLevelActShoe(long nJijum, long nSide, double dOff) const;
 
+    // --- track bed and pavement surface ------------------------------------------------
+    // A track-bed outline: six section points, [0] = [1] the left foot on the
+    // slab surface, [2] and [3] the top corners, [4] = [5] the right foot; all
+    // (0, 0) when the segment has no layout or, on a rail track bed, no rail
+    // line. A pavement node list is a slab node list (nMaxSlabNode points)
+    // whose heights are relative to the base alignment, or to the point at
+    // the base-elevation offset, without the planned elevation.
+    void GetXyDosangBase(double sta, CDPoint vAng, long n, CDPoint* xySix) const;
+    // The outline cut back where the neighbouring track beds overlap it.
+    void GetXyDosang(double sta, CDPoint vAng, long n, CDPoint* xySix) const;
+    // Where the line through xy with the slope dSlope (vertical for 0) meets
+    // the square slab surface; beyond it, the last element's line continued.
+    CDPoint GetMatchPavePoint(double sta, CDPoint xy, double dSlope) const;
+    // 1 and xyOut where the vertical at offset dDis meets the first track bed
+    // it crosses; 0 otherwise.
+    int IsMatchDosangByDis(double sta, CDPoint vAng, double dDis, CDPoint& xyOut) const;
+    // Track-bed height over the slab at its lower top corner, and the mean
+    // over its two corners; 0 for an element that is no track bed.
+    double GetHeightDosang(double sta, CDPoint vAng, long n) const;
+    double GetHeightDosangAvg(double sta, CDPoint vAng, long n) const;
+    // Offset of rail line nLine from the base alignment along the skew line.
+    double GetLenRailByLineByCenLine(double sta, CDPoint vAng, long nLine) const;
+    void GetXyAsconActByStationWithoutRail(CDPoint* xyNodes, double sta) const;
+    // Returns the height of the base alignment over the base-elevation point.
+    double GetXyAsconActByStation(CDPoint* xyNodes, double sta) const;
+    // Pavement height at offset dis of the square section (held beyond the
+    // slab edges), and the elevation there; the skewed form at the station
+    // where the skew line reaches dis.
+    double GetElAsconActByStationWithoutEL(double sta, double dis) const;
+    double GetElAsconActByStation(double sta, double dis) const;
+    double GetElAsconActByStation(double sta, double dis, CDPoint vAng) const;
+
+    // --- shoe lines and shoe positions ------------------------------------------------
+    // Shoe k of a support side: in a girder-bridge segment the shoe point of
+    // girder k, otherwise bearing k counted girder by girder over the side's
+    // bearing points. A shoe point of exactly (0, 0) is not yet computed. The
+    // shoe line lies GetLenToShoe(nSide) behind the support line on side 0
+    // and beyond it on side 1. Sides other than 0 and 1, and girder numbers
+    // outside the table where a girder's data is read, raise
+    // CInvalidArgException.
+    CDPoint GetXyShoe(long nJijum, long nSide, long nShoe) const;
+    // Stations of the perpendicular feet of the shoe point and of the
+    // girder's stored shoe point on the base alignment; 0 when none.
+    double GetStaShoeLineBase(long nJijum, long nSide, long nShoe) const;
+    double GetStaGirderLineBase(long nJijum, long nSide, long nG) const;
+    // Offset of the shoe from the base alignment; a shoe not yet computed is
+    // taken where its girder meets the slab end.
+    double GetDisShoeVerticalFrCenLine(long nJijum, long nSide, long nShoe) const;
+    CDPoint GetAngBaseLineShoeLine(long nJijum, long nSide) const;
+    // Absolute direction of a shoe by the project's shoe-angle type.
+    CDPoint GetAngShoe(long nJijum, long nSide, long nShoe) const;
+    // Alignment of girder nG; NULL for a girder or alignment number outside
+    // its list.
+    CLineInfo* GetLineGirder(long nJijum, long nSide, long nG) const;
+    BOOL IsSimpleLineAtJijum(long nJijum, long nSide) const;
+    long GetGirderSuMax() const;
+    long GetQtyGirder(long nSeg) const;
+    double GetStationOnJijumShoeByDist(long nJijum, long nSide, double dis) const;
+    double GetStationOnJijumByDist(long nJijum, double dis) const;
+    double GetStationOnJijumByGirder(long nJijum, long nSide, long nG) const;
+    double GetStationOnJijumByOffset(long nJijum, double dSta, double dis) const;
+    // Span length on the base alignment less the expansion gaps at its ends;
+    // 0 for a span number outside 0 .. m_nQtyJigan - 1.
+    double GetLenShoeToShoeOnCenLine(long nSpan) const;
+    BOOL IsFixedJijum(long nJijum, BOOL bSide0) const;
+    BOOL IsExistFixedJijum() const;
+    BOOL IsExistFixShoeInSeg(long nSeg) const;
+    // The fixed bearing of the shoe's segment nearest to the shoe; the
+    // outputs keep their values when the segment has none.
+    void GetIndexNearestFixShoe(long nJijum, long nSide, long nShoe, long& nJijumFix, long& nSideFix,
+                                long& nShoeFix) const;
+    // The nRow-th support side (from 0) with bearing records; (-1, -1) when
+    // there are fewer.
+    void GetShoePosByRow(long nRow, long& nJijum, long& nSide) const;
+    long GetShoePosByStation(double sta) const;
+    long GetNumberBeamByRowShoe(long nRow, long nJijum, long nSide) const;
+
+    // --- longitudinal gradients ---------------------------------------------------------
+    // Rise per plan length from xy1 to xy2: the planned profile (bProfile) and
+    // the pavement height at each point's offset (bPave) at the stations of
+    // their feet on the base alignment (0 where a point has none); 0 with
+    // both flags 0 or a zero plan distance. The rate is sqrt(1 + g^2).
+    double GetGiulJongByXy(CDPoint xy1, CDPoint xy2, int bProfile, int bPave) const;
+    double GetRateJongByXy(CDPoint xy1, CDPoint xy2, int bProfile, int bPave) const;
+    // From girder nG's shoe on side 1 of support nJijum to its shoe on side
+    // 0 of the next support, with both terms.
+    double GetGiulJongByXyShoeCoord(long nJijum, long nG) const;
+    double GetRateJongByXyShoeCoord(long nJijum, long nG) const;
+
     // --- element type texts and default cross-section layouts --------------------------
     CString GetStringTypeHDan(long nSeg, long i, int bSide) const;
     void SetTypeHDanByString(long nSeg, long i, int bSide, CString sName);
@@ -371,6 +460,14 @@ public:
     // The version this library writes.
     static constexpr int nArchiveVersion = 7;
 
+protected:
+    // A girder number read against the fixed girder table of a support side;
+    // CInvalidArgException outside it.
+    static long GirderAt(long nG);
+    // Gradient from girder nG's shoe point on side 1 of nJijum to its shoe
+    // point on side 0 of the next support.
+    double GiulJongShoeToShoe(long nJijum, long nG, int bProfile, int bPave) const;
+
 private:
     // The support or segment at n; raises CInvalidArgException when n is
     // outside the list (a number the caller must keep in range).
@@ -381,6 +478,21 @@ private:
     // beyond the list are skipped.
     long LastJijumToVisit(long nLast) const;
     void ResetSearchWindow();
+
+    // --- track bed helpers -------------------------------------------------------------
+    // The element is a track bed of the segment holding sta.
+    BOOL IsDosangHDan(double sta, long n) const;
+    // The vertical heights of the two top corners over the slab.
+    void DosangCornerHeights(double sta, CDPoint vAng, long n, double& h2, double& h3) const;
+
+    // --- shoe line helpers -------------------------------------------------------------
+    // The support for a shoe query; CInvalidArgException for a side other
+    // than 0 and 1.
+    const CJijumData* JijumSideAt(long nJijum, long nSide) const;
+    // Shoes of a support side as GetXyShoe counts them.
+    long QtyShoe(long nJijum, long nSide) const;
+    // Station where the shoe line of a side crosses the base alignment.
+    double StaShoeLine(long nJijum, long nSide) const;
 
     // --- slab geometry helpers ------------------------------------------------------
     // The base alignment and alignment n; CInvalidArgException when missing.

@@ -90,6 +90,10 @@ inline double StationOnCurve(CDPoint x)
     return kTc + kR * std::atan2(w.x, -w.y);
 }
 
+// Pavement height of the default deck at offset x relative to the base
+// alignment.
+inline double PaveHeight(double x) { return x < 0 ? -kFallLeft * x : kFallRight * x; }
+
 // ---- the project ----
 
 class SlabBridge {
@@ -156,6 +160,21 @@ public:
             p.SetLengthHDan(0, i++, w);
     }
     CHDanData& HDan() { return *p.GetSegData(0)->m_pHDanData; }
+    // A straight alignment along +x at dOff to the right of the first
+    // tangent, stationed from 0 at x = 0.
+    CLineInfo* AddParallelLine(double dOff)
+    {
+        CLineInfo* pLine = p.m_pLineInfoApp->AddLine();
+        pLine->SetStationBp(0);
+        CLineIpData ip;
+        ip.m_xy = CDPoint(0, -dOff);
+        pLine->AddIp(ip);
+        ip.m_xy = CDPoint(1000000, -dOff);
+        pLine->AddIp(ip);
+        CString msg;
+        EXPECT_TRUE(pLine->SetDataIp(msg)) << msg.GetString();
+        return pLine;
+    }
     double Sta(long j) { return p.GetStaOnJijum(j); }
     // Middle of span 1.
     double Mid() { return (Sta(1) + Sta(2)) / 2; }
