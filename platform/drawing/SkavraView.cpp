@@ -32,22 +32,30 @@ void CSkavraView::SetViewSize(int cx, int cy)
         SetWindowPos(nullptr, 0, 0, m_cx, m_cy, SWP_NOMOVE | SWP_NOZORDER);
 }
 
-int CSkavraView::GetViewWidth() const
+void CSkavraView::GetClientSize(int& cx, int& cy) const
 {
+    cx = m_cx;
+    cy = m_cy;
     if (GetSafeHwnd() == nullptr)
-        return m_cx;
+        return;
     CRect rc;
     GetWindowRect(rc);
-    return std::max(rc.Width(), 1);
+    cx = std::max(rc.Width(), 1);
+    cy = std::max(rc.Height(), 1);
+}
+
+int CSkavraView::GetViewWidth() const
+{
+    int cx, cy;
+    GetClientSize(cx, cy);
+    return cx;
 }
 
 int CSkavraView::GetViewHeight() const
 {
-    if (GetSafeHwnd() == nullptr)
-        return m_cy;
-    CRect rc;
-    GetWindowRect(rc);
-    return std::max(rc.Height(), 1);
+    int cx, cy;
+    GetClientSize(cx, cy);
+    return cy;
 }
 
 BOOL CSkavraView::ZoomAll()
@@ -59,7 +67,9 @@ BOOL CSkavraView::ZoomAll()
     double H = (r.top - r.bottom) * 1.1;
     if (W == 0 && H == 0)
         H = 1;
-    double aspect = static_cast<double>(GetViewWidth()) / GetViewHeight();
+    int cx, cy;
+    GetClientSize(cx, cy);
+    double aspect = static_cast<double>(cx) / cy;
     if (W < H * aspect)
         W = H * aspect;
     else

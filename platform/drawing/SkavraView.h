@@ -46,6 +46,8 @@ public:
     BOOL WriteViewSvg(LPCTSTR lpszPath) const;
 
 private:
+    void GetClientSize(int& cx, int& cy) const;
+
     BOOL m_bWhiteBackground;
     int m_nDlgCtrlID = 0;
     CWnd* m_pDialog = nullptr;
