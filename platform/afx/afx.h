@@ -1,6 +1,6 @@
 // The framework layer: types, strings, files, archives, exceptions,
-// collections, windows, fonts and threads, with the names and semantics that
-// MFC code expects.
+// collections, windows, dialog data exchange, fonts and threads, with the
+// names and semantics that MFC code expects.
 #pragma once
 
 #include "platform/afx/afxtypes.h"
@@ -10,4 +10,5 @@
 #include "platform/afx/afxarchive.h"
 #include "platform/afx/afxcoll.h"
 #include "platform/afx/afxwin.h"
+#include "platform/afx/afxdlg.h"
 #include "platform/afx/cp949.h"
