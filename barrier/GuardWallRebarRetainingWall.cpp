@@ -103,6 +103,8 @@ void CGuardWall::GetTvRebarRetainingWall(CKorvaneData* /*pBri*/, const CTwinVect
     const CDPoint Vh = Meet(OffsetItem(tvArr, kFaceStemRight, m_dCoverRight - e * m_dLenHook), bottom);
     const CDPoint Wh = Meet(OffsetItem(tvArr, kFaceStemLeft, m_dCoverLeft + e * m_dLenHook), bottom);
 
+    // The rows below meet the bar lines themselves, so the working copies
+    // of the pieces are not searched.
     CTwinVectorArray tvArrBar;
     if (bLeft)
         AddRebarPiece(tvArrRebar, tvArrBar, T, U);
