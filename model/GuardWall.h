@@ -184,6 +184,17 @@ public:
     // negative entered length.
     void SetLenRebarCalc(double dLenCalc1, double dLenCalc2);
 
+    // Retaining wall (road type 7): the stem at the element's outer edge and
+    // the footing whose heel reaches towards the deck. Appends the stem's
+    // top bar, its two face bars with their hooks, the footing's heel end,
+    // heel top and bottom bars, the ties and the bar points; writes the
+    // outer bar's length between the footing's bar layers to m_dLenAnchor,
+    // the stem and footing spacings to m_dCtcRebar1 and m_dCtcRebar2, and 0
+    // to both computed lengths. pBri is not consulted. An outline without
+    // the 14 items is left alone: nothing appended, nothing written.
+    void GetTvRebarRetainingWall(CKorvaneData* pBri, const CTwinVectorArray& tvArr, CTwinVectorArray& tvArrRebar,
+                                 CDPointArray& xyArrDot, double dDot);
+
     long m_nType;
     long m_nNumberHDan;
     BOOL m_bRail;
