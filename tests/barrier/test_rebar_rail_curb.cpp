@@ -81,135 +81,94 @@ void ExpectDots(const CDPointArray& dots, const std::vector<CDPoint>& want, int 
 
 }  // namespace
 
-// Left element: the curb's bars at x 50 and 550 up to the top bar at 600,
-// the footway top bar at 300 and its end bar at 1150; legs to -200.
-TEST(RebarRailCurb, LeftElementContinuousFootwayTop)
+// Whole runs for both sides and both footway forms. Left element: the curb's
+// bars at x 50 and 550 up to the top bar at 600, the footway top bar at 300
+// and its end bar at 1150; legs to -200. The recess variant stops the
+// footway top bar 50 before the recess side (x 550), turns it down and ties
+// the curb at its upper levels. A right element mirrors it: the curb at the
+// right (bars at x 1150 and 650), the footway top on item 3, its end bar on
+// item 1 at x 50, and the recess (350 .. 650) passed on its right side, at
+// x 700.
+TEST(RebarRailCurb, WholeRuns)
 {
-    CGuardWall g;
-    SetCurb(g, TRUE);
-    const Output r = Generate(g, 0);
-    ExpectBars(r.bars, {{50, 0, 50, -200},
-                        {50, 0, 50, 600},
-                        {50, 600, 550, 600},
-                        {550, 600, 550, 0},
-                        {550, 0, 550, -200},
-                        {50, 300, 1150, 300},
-                        {1150, 300, 1150, 0},
-                        {1150, 0, 1150, -200}});
-    ExpectDots(r.dots, {{57.2, 292.8},
-                        {542.8, 292.8},
-                        {700, 292.8},
-                        {850, 292.8},
-                        {1000, 292.8},
-                        {1142.8, 292.8},
-                        {1142.8, 150},
-                        {57.2, 592.8},
-                        {542.8, 592.8},
-                        {57.2, 450},
-                        {542.8, 450},
-                        {57.2, 7.2},
-                        {542.8, 7.2},
-                        {57.2, 150},
-                        {542.8, 150}});
-}
-
-// The recess variant: the footway top bar stops 50 before the recess side
-// (x 550) and turns down; the curb gets ties at its upper levels.
-TEST(RebarRailCurb, LeftElementRecessVariant)
-{
-    CGuardWall g;
-    SetCurb(g, TRUE);
-    for (const int nOpt : {1, -1, 7}) {
-        SCOPED_TRACE(nOpt);
-        const Output r = Generate(g, nOpt);
-        ExpectBars(r.bars, {{50, 0, 50, -200},
-                            {50, 0, 50, 600},
-                            {50, 600, 550, 600},
-                            {550, 600, 550, 0},
-                            {550, 0, 550, -200},
-                            {1150, 300, 1150, 0},
-                            {1150, 0, 1150, -200},
-                            {50, 300, 500, 300},
-                            {500, 300, 500, 0},
-                            {500, 0, 500, -200},
-                            {50, 600, 550, 600},
-                            {50, 450, 550, 450}});
-        ExpectDots(r.dots, {{1142.8, 292.8},
-                            {1142.8, 150},
-                            {57.2, 292.8},
-                            {542.8, 292.8},
-                            {492.8, 292.8},
-                            {57.2, 592.8},
-                            {542.8, 592.8},
-                            {57.2, 450},
-                            {542.8, 450},
-                            {57.2, 7.2},
-                            {542.8, 7.2},
-                            {57.2, 150},
-                            {542.8, 150}});
+    struct Case {
+        BOOL bLeft;
+        std::vector<int> nOpts;
+        std::vector<Piece> bars;
+        std::vector<CDPoint> dots;
+    };
+    const Case cases[] = {
+        {TRUE,
+         {0},
+         {{50, 0, 50, -200},
+          {50, 0, 50, 600},
+          {50, 600, 550, 600},
+          {550, 600, 550, 0},
+          {550, 0, 550, -200},
+          {50, 300, 1150, 300},
+          {1150, 300, 1150, 0},
+          {1150, 0, 1150, -200}},
+         {{57.2, 292.8}, {542.8, 292.8}, {700, 292.8}, {850, 292.8}, {1000, 292.8}, {1142.8, 292.8},
+          {1142.8, 150}, {57.2, 592.8}, {542.8, 592.8}, {57.2, 450}, {542.8, 450}, {57.2, 7.2}, {542.8, 7.2},
+          {57.2, 150}, {542.8, 150}}},
+        {TRUE,
+         {1, -1, 7},
+         {{50, 0, 50, -200},
+          {50, 0, 50, 600},
+          {50, 600, 550, 600},
+          {550, 600, 550, 0},
+          {550, 0, 550, -200},
+          {1150, 300, 1150, 0},
+          {1150, 0, 1150, -200},
+          {50, 300, 500, 300},
+          {500, 300, 500, 0},
+          {500, 0, 500, -200},
+          {50, 600, 550, 600},
+          {50, 450, 550, 450}},
+         {{1142.8, 292.8}, {1142.8, 150}, {57.2, 292.8}, {542.8, 292.8}, {492.8, 292.8}, {57.2, 592.8},
+          {542.8, 592.8}, {57.2, 450}, {542.8, 450}, {57.2, 7.2}, {542.8, 7.2}, {57.2, 150}, {542.8, 150}}},
+        {FALSE,
+         {0},
+         {{1150, 0, 1150, -200},
+          {1150, 0, 1150, 600},
+          {1150, 600, 650, 600},
+          {650, 600, 650, 0},
+          {650, 0, 650, -200},
+          {1150, 300, 50, 300},
+          {50, 300, 50, 0},
+          {50, 0, 50, -200}},
+         {{1142.8, 292.8}, {657.2, 292.8}, {500, 292.8}, {350, 292.8}, {200, 292.8}, {57.2, 292.8},
+          {57.2, 150}, {1142.8, 592.8}, {657.2, 592.8}, {1142.8, 450}, {657.2, 450}, {1142.8, 7.2},
+          {657.2, 7.2}, {1142.8, 150}, {657.2, 150}}},
+        {FALSE,
+         {1},
+         {{1150, 0, 1150, -200},
+          {1150, 0, 1150, 600},
+          {1150, 600, 650, 600},
+          {650, 600, 650, 0},
+          {650, 0, 650, -200},
+          {50, 300, 50, 0},
+          {50, 0, 50, -200},
+          {1150, 300, 700, 300},
+          {700, 300, 700, 0},
+          {700, 0, 700, -200},
+          {1150, 600, 650, 600},
+          {1150, 450, 650, 450}},
+         {{57.2, 292.8}, {57.2, 150}, {1142.8, 292.8}, {657.2, 292.8}, {707.2, 292.8}, {1142.8, 592.8},
+          {657.2, 592.8}, {1142.8, 450}, {657.2, 450}, {1142.8, 7.2}, {657.2, 7.2}, {1142.8, 150},
+          {657.2, 150}}},
+    };
+    for (const Case& c : cases) {
+        CGuardWall g;
+        SetCurb(g, c.bLeft);
+        ASSERT_EQ(g.m_dW6, c.bLeft ? 550 : 350);
+        for (const int nOpt : c.nOpts) {
+            SCOPED_TRACE(testing::Message() << (c.bLeft ? "left" : "right") << " nOpt " << nOpt);
+            const Output r = Generate(g, nOpt);
+            ExpectBars(r.bars, c.bars);
+            ExpectDots(r.dots, c.dots);
+        }
     }
-}
-
-// Right element: the curb stands at the right (outer bar x 1150, inner bar
-// 650), the footway top on item 3 and its end bar on item 1 at x 50; the
-// recess (350 .. 650) is passed on its right side, at x 700.
-TEST(RebarRailCurb, RightElementMirrors)
-{
-    CGuardWall g;
-    SetCurb(g, FALSE);
-    ASSERT_EQ(g.m_dW6, 350);
-
-    const Output r = Generate(g, 0);
-    ExpectBars(r.bars, {{1150, 0, 1150, -200},
-                        {1150, 0, 1150, 600},
-                        {1150, 600, 650, 600},
-                        {650, 600, 650, 0},
-                        {650, 0, 650, -200},
-                        {1150, 300, 50, 300},
-                        {50, 300, 50, 0},
-                        {50, 0, 50, -200}});
-    ExpectDots(r.dots, {{1142.8, 292.8},
-                        {657.2, 292.8},
-                        {500, 292.8},
-                        {350, 292.8},
-                        {200, 292.8},
-                        {57.2, 292.8},
-                        {57.2, 150},
-                        {1142.8, 592.8},
-                        {657.2, 592.8},
-                        {1142.8, 450},
-                        {657.2, 450},
-                        {1142.8, 7.2},
-                        {657.2, 7.2},
-                        {1142.8, 150},
-                        {657.2, 150}});
-
-    const Output v = Generate(g, 1);
-    ExpectBars(v.bars, {{1150, 0, 1150, -200},
-                        {1150, 0, 1150, 600},
-                        {1150, 600, 650, 600},
-                        {650, 600, 650, 0},
-                        {650, 0, 650, -200},
-                        {50, 300, 50, 0},
-                        {50, 0, 50, -200},
-                        {1150, 300, 700, 300},
-                        {700, 300, 700, 0},
-                        {700, 0, 700, -200},
-                        {1150, 600, 650, 600},
-                        {1150, 450, 650, 450}});
-    ExpectDots(v.dots, {{57.2, 292.8},
-                        {57.2, 150},
-                        {1142.8, 292.8},
-                        {657.2, 292.8},
-                        {707.2, 292.8},
-                        {1142.8, 592.8},
-                        {657.2, 592.8},
-                        {1142.8, 450},
-                        {657.2, 450},
-                        {1142.8, 7.2},
-                        {657.2, 7.2},
-                        {1142.8, 150},
-                        {657.2, 150}});
 }
 
 // Each cover moves the bar lines of its own faces: left faces by the left
