@@ -195,6 +195,17 @@ public:
     void GetTvRebarRetainingWall(CKorvaneData* pBri, const CTwinVectorArray& tvArr, CTwinVectorArray& tvArrRebar,
                                  CDPointArray& xyArrDot, double dDot);
 
+    // Rail curb with footway: bars of the curb (outer, top and inner bar
+    // with legs), of the footway (top and end bar with a leg) and the bar
+    // points along them. nOpt 0 runs the footway top bar through; any other
+    // value stops it 50 before the recess with a turn-down bar and ties the
+    // curb. m_dLenAnchor, m_dLenRebar1, m_dLenRebar2 and m_dCtcRebar1 are
+    // read as numbers of equal spaces; the record is not written. An outline
+    // with fewer than nQtyItemOutlineFootwayBlock items gives nothing.
+    static constexpr INT_PTR nQtyItemOutlineFootwayBlock = 20;
+    void GetTvRebarFootwayBlock(CKorvaneData* pBri, const CTwinVectorArray& tvArr, CTwinVectorArray& tvArrRebar,
+                                CDPointArray& xyArrDot, double dDot, int nOpt) const;
+
     long m_nType;
     long m_nNumberHDan;
     BOOL m_bRail;
