@@ -2,6 +2,7 @@
 // a diagonal bar along the deck side's sloped ledge, and rows of ties and
 // bar points from the ledge's bends up to the top.
 #include "model/GuardWall.h"
+#include "util/PlaneGeometry.h"
 #include "util/PointArray.h"
 
 void CGuardWall::GetTvRebarHandRail(CKorvaneData* /*pBri*/, const CTwinVectorArray& tvArr,
@@ -13,21 +14,44 @@ void CGuardWall::GetTvRebarHandRail(CKorvaneData* /*pBri*/, const CTwinVectorArr
     const double yb = GetYRebarBaseDeckSide(tvArr);
     const double yA = GetYRebarAnchor(yb);
 
-    // Bar lines of the seven faces, bottom left round to bottom right, and
-    // the corners between consecutive ones.
+    // Bar lines of the seven faces, bottom left round to bottom right. A
+    // face of zero length has no direction: the corners on both its sides
+    // are the corner of the nearest faces of non-zero length below and above
+    // it, and where a side's lowest face has zero length its bars stand where
+    // the next face's bar line meets the base chord.
     constexpr int nFace = 7;
     CDPoint s[nFace], e[nFace], corner[nFace - 1];
-    for (int i = 0; i < nFace; ++i)
+    bool bZero[nFace];
+    for (int i = 0; i < nFace; ++i) {
         GetXyRebarFace(tvArr, 2 * i + 1, s[i], e[i]);
-    for (int i = 0; i + 1 < nFace; ++i)
-        corner[i] = GetXyRebarCorner(s[i], e[i], s[i + 1], e[i + 1]);
+        bZero[i] = IsSameXy(s[i], e[i]);
+    }
+    int nFootL = 0, nFootR = nFace - 1;
+    while (nFootL < 2 && bZero[nFootL])
+        ++nFootL;
+    while (nFootR > 4 && bZero[nFootR])
+        --nFootR;
+    const CDPoint footL = bZero[0] ? GetXyRebarBase(tvArr, s[nFootL], e[nFootL]) : s[0];
+    const CDPoint footR = bZero[nFace - 1] ? GetXyRebarBase(tvArr, s[nFootR], e[nFootR]) : e[nFace - 1];
+    for (int i = 0; i + 1 < nFace; ++i) {
+        int a = i, b = i + 1;
+        while (a > 0 && bZero[a])
+            --a;
+        while (b < nFace - 1 && bZero[b])
+            ++b;
+        if (bZero[a])
+            corner[i] = footL;
+        else if (bZero[b])
+            corner[i] = footR;
+        else
+            corner[i] = GetXyRebarCorner(s[a], e[a], s[b], e[b]);
+    }
     const CDPoint xyTL = corner[2], xyTR = corner[3];
     // The two bends on the deck side, lower first.
     const CDPoint K1 = bLeft ? corner[5] : corner[0];
     const CDPoint K2 = bLeft ? corner[4] : corner[1];
     SetLenRebarCalc(K1.y - yb, K2.y - K1.y);
 
-    const CDPoint footL = s[0], footR = e[6];
     const CDPoint legL(footL.x, yA), legR(footR.x, yA);
     const double dLegCap = 50;
 

@@ -251,6 +251,52 @@ TEST(RebarHandRail, VerticalDeckSide)
     EXPECT_EQ(dots.GetSize(), 8);
 }
 
+TEST(RebarHandRail, FacesOfZeroLengthAreStepped)
+{
+    // No lowest faces (H1 0): the outer bar stands on face 3's bar line at
+    // its cover, the deck-side bars where the ledge's bar line meets the
+    // base; no piece runs at the concrete's face.
+    CGuardWall g;
+    HandRail(g, TRUE);
+    g.m_dH1 = 0;
+    CTwinVectorArray lines;
+    CDPointArray dots;
+    g.GetTvRebarHandRail(nullptr, Outline(g), lines, dots, kDot);
+
+    const double dx = 120, dy = -175, len = std::hypot(dx, dy);
+    const CDPoint p(330 + 50 * dy / len, 175 - 50 * dx / len);
+    const CDPoint K1(p.x - p.y * dx / dy, 0), K2(280, p.y + (280 - p.x) * dy / dx);
+    EXPECT_NEAR(g.m_dLenRebarCalc1, 0, kTol);
+    EXPECT_NEAR(g.m_dLenRebarCalc2, K2.y, kTol);
+    const CDPoint legR(K1.x, -190);
+    ASSERT_GE(lines.GetSize(), 13);
+    CTwinVectorArray bars;
+    for (INT_PTR i = 0; i < 13; ++i)
+        bars.Add(lines[i]);
+    ExpectPieces(bars,
+                 {{{280, -190}, {80, -190}},
+                  {{80, -190}, {80, 0}},
+                  {{80, 0}, {80, 0}},
+                  {{80, 0}, {80, 175}},
+                  {{80, 175}, {80, 395}},
+                  {{80, 395}, {280, 395}},
+                  {{280, 395}, {280, 345}},
+                  {{280, 395}, {230, 395}},
+                  {{280, 395}, K2},
+                  {K2, K1},
+                  {K1, K1},
+                  {K1, legR},
+                  {legR, {legR.x + 200, -190}}},
+                 0, 1e-6);
+    // The first row lies on the base, from the outer leg to the ledge's foot.
+    ASSERT_EQ(lines.GetSize(), 18 + 2);
+    EXPECT_NEAR(lines[18].m_v1.x, 80, 1e-6);
+    EXPECT_NEAR(lines[18].m_v2.x, K1.x, 1e-6);
+    EXPECT_NEAR(lines[18].m_v1.y, 0, 1e-6);
+    for (int i = 0; i < dots.GetSize(); ++i)
+        EXPECT_FALSE(std::isnan(dots.GetAt(i)->x));
+}
+
 TEST(RebarHandRail, OutlineWithoutTheFacesGivesNothing)
 {
     CGuardWall g;
