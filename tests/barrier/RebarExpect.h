@@ -6,11 +6,55 @@
 #include <string>
 #include <vector>
 
+#include "model/GuardWall.h"
 #include "platform/concrete/TwinVector.h"
 #include "util/Point.h"
 #include "util/PointArray.h"
 
 namespace rebar_expect {
+
+// An element of type nType with its default profile (pavement 80), covers of
+// 50, anchorage 190 and hooks of 200.
+inline void DefaultElement(CGuardWall& g, long nType, BOOL bLeft)
+{
+    g.m_nType = nType;
+    g.m_bLeftGuardFence = bLeft;
+    g.SetDataDefaultGuardWall(80);
+    g.m_dCoverTop = g.m_dCoverLeft = g.m_dCoverRight = 50;
+    g.m_dLenAnchor = 190;
+    g.m_dLenHook = 200;
+}
+
+// A guard-fence profile at the left edge: face 9 falls from (260, 1350) to
+// (330, 380).
+inline void FenceProfile(CGuardWall& g)
+{
+    g.m_bLeftGuardFence = TRUE;
+    g.m_dD = 30;
+    g.m_dW3 = 230;
+    g.m_dW4 = 70;
+    g.m_dW5 = 120;
+    g.m_dH1 = 205;
+    g.m_dH2 = 175;
+    g.m_dH3 = 970;
+}
+
+// The first nQty items of an outline.
+inline CTwinVectorArray FirstItems(const CTwinVectorArray& outline, INT_PTR nQty)
+{
+    CTwinVectorArray arr;
+    for (INT_PTR i = 0; i < nQty; ++i)
+        arr.Add(outline[i]);
+    return arr;
+}
+
+// The outline at the origin.
+inline CTwinVectorArray OutlineAtOrigin(const CGuardWall& g)
+{
+    CTwinVectorArray outline;
+    g.GetTvGuardWallBase(outline, 1, 0);
+    return outline;
+}
 
 struct Piece {
     CDPoint a, b;

@@ -20,23 +20,13 @@ constexpr double kDot = 10, d = 7.2, kTol = 1e-9;
 // hook 200, two equal spaces, tie step 2 and computed lengths.
 void HandRail(CGuardWall& g, BOOL bLeft)
 {
-    g.m_nType = 8;
-    g.m_bLeftGuardFence = bLeft;
-    g.SetDataDefaultGuardWall(80);
-    g.m_dCoverTop = g.m_dCoverLeft = g.m_dCoverRight = 50;
-    g.m_dLenAnchor = 190;
-    g.m_dLenHook = 200;
+    rebar_expect::DefaultElement(g, 8, bLeft);
     g.m_dLenRebar1 = g.m_dLenRebar2 = -1;
     g.m_dQtyRebar1 = 2;
     g.m_dStepTie = 2;
 }
 
-CTwinVectorArray Outline(const CGuardWall& g)
-{
-    CTwinVectorArray outline;
-    g.GetTvGuardWallBase(outline, 1, 0);
-    return outline;
-}
+CTwinVectorArray Outline(const CGuardWall& g) { return rebar_expect::OutlineAtOrigin(g); }
 
 // The bar geometry of the default left base, worked out from the profile:
 // the outer side is the vertical x = 30, the top y = 650, and the deck side
@@ -301,9 +291,8 @@ TEST(RebarHandRail, OutlineWithoutTheFacesGivesNothing)
 {
     CGuardWall g;
     HandRail(g, TRUE);
-    CTwinVectorArray outline = Outline(g), shortOutline;
-    for (INT_PTR i = 0; i < 13; ++i)
-        shortOutline.Add(outline[i]);
+    // One item short of the right side's lowest face.
+    const CTwinVectorArray shortOutline = rebar_expect::FirstItems(Outline(g), 13);
     CTwinVectorArray lines;
     CDPointArray dots;
     g.GetTvRebarHandRail(nullptr, shortOutline, lines, dots, kDot);

@@ -21,12 +21,7 @@ namespace {
 // side row of one space of 200, no top space, tie step 1.
 void SoundProof(CGuardWall& g, BOOL bLeft)
 {
-    g.m_nType = 6;
-    g.m_bLeftGuardFence = bLeft;
-    g.SetDataDefaultGuardWall(80);
-    g.m_dCoverTop = g.m_dCoverLeft = g.m_dCoverRight = 50;
-    g.m_dLenAnchor = 190;
-    g.m_dLenHook = 200;
+    rebar_expect::DefaultElement(g, 6, bLeft);
     g.m_dStepTie = 1;
     g.m_dDepthDotLower = 100;
     g.m_nQtyRowCtcTop = g.m_nQtyRowCtcSide = 1;
@@ -38,12 +33,7 @@ void SoundProof(CGuardWall& g, BOOL bLeft)
     }
 }
 
-CTwinVectorArray Outline(const CGuardWall& g)
-{
-    CTwinVectorArray outline;
-    g.GetTvGuardWallBase(outline, 1, 0);
-    return outline;
-}
+CTwinVectorArray Outline(const CGuardWall& g) { return rebar_expect::OutlineAtOrigin(g); }
 
 // Bar corners of the default left base: (80, 750) and (380, 750); anchorage
 // at -190; d = 0.72 * 10.
@@ -169,7 +159,7 @@ TEST(RebarSoundProof, TableCountsOutsideTheTables)
 {
     // No rows: the bottom pair and the corners only.
     CGuardWall g;
-        SoundProof(g, TRUE);
+    SoundProof(g, TRUE);
     g.m_nQtyRowCtcTop = g.m_nQtyRowCtcSide = 0;
     g.m_nQtyCtcTop[0] = 4;
     CTwinVectorArray lines;
@@ -179,7 +169,7 @@ TEST(RebarSoundProof, TableCountsOutsideTheTables)
     ExpectDots(dots, {{80 + d, -100}, {380 - d, -100}, {80 + d, 750 - d}, {380 - d, 750 - d}});
 
     // Stored row counts beyond the five rows read only the five; negative
-    // counts lay nothing; a runaway number of spaces is held to 1000 rows.
+    // counts lay nothing; a runaway number of spaces is held to 1000 in a row.
     SoundProof(g, TRUE);
     g.m_nQtyRowCtcSide = 1000000;
     g.m_nQtyRowCtcTop = -3;
@@ -207,19 +197,12 @@ TEST(RebarSoundProof, TableCountsOutsideTheTables)
 
 TEST(RebarSoundProof, GuardFenceWithTheFlagTakesTheUpperFacesCorners)
 {
-    // The left guard fence: face 9 falls from (260, 1350) to (330, 380);
-    // the U bar hangs vertically from the corners of faces 5, 7 and 9.
+    // The left guard fence: the U bar hangs vertically from the corners of
+    // faces 5, 7 and 9.
     CGuardWall g;
     g.m_nType = 1;
     g.m_bSoundProof = TRUE;
-    g.m_bLeftGuardFence = TRUE;
-    g.m_dD = 30;
-    g.m_dW3 = 230;
-    g.m_dW4 = 70;
-    g.m_dW5 = 120;
-    g.m_dH1 = 205;
-    g.m_dH2 = 175;
-    g.m_dH3 = 970;
+    rebar_expect::FenceProfile(g);
     g.m_dCoverLeft = 50;
     g.m_dCoverTop = 40;
     g.m_dCoverRight = 60;
@@ -253,13 +236,7 @@ TEST(RebarSoundProof, DowelOnASlopedSeatBothSides)
         g.m_nType = 2;
         g.m_nNumberHDan = 0;
         g.m_bDowelCenterGuard = TRUE;
-        g.m_dD = 30;
-        g.m_dW3 = 230;
-        g.m_dW4 = 70;
-        g.m_dW5 = 120;
-        g.m_dH1 = 205;
-        g.m_dH2 = 175;
-        g.m_dH3 = 970;
+        rebar_expect::FenceProfile(g);
         g.m_dLenAnchor = 125;
         g.m_dLenRebar1 = 125;
         g.m_dLenRebar2 = -1;
@@ -293,11 +270,10 @@ TEST(RebarSoundProof, DowelOnASlopedSeatBothSides)
 TEST(RebarSoundProof, OutlineWithoutTheFacesGivesNothing)
 {
     CGuardWall g;
-        SoundProof(g, TRUE);
+    SoundProof(g, TRUE);
     g.m_dLenRebarCalc1 = 7;
-    CTwinVectorArray outline = Outline(g), shortOutline;
-    for (INT_PTR i = 0; i < 13; ++i)
-        shortOutline.Add(outline[i]);
+    // One item short of the right side's lowest face.
+    const CTwinVectorArray shortOutline = rebar_expect::FirstItems(Outline(g), 13);
     CTwinVectorArray lines;
     CDPointArray dots;
     g.GetTvRebarSoundProof(nullptr, shortOutline, lines, dots, kDot);
