@@ -206,6 +206,26 @@ public:
     void GetTvRebarFootwayBlock(CKorvaneData* pBri, const CTwinVectorArray& tvArr, CTwinVectorArray& tvArrRebar,
                                 CDPointArray& xyArrDot, double dDot, int nOpt) const;
 
+    // Sound-proof base, dowel and hand-rail base bars. Each appends to the
+    // caller's arrays and leaves them untouched, writing nothing back, when
+    // the outline lacks the items it indexes.
+    // The top-left (faces 5 and 7) and top-right (faces 7 and 9) bar corners.
+    void GetXyRebarTopCorners(const CTwinVectorArray& tvArr, CDPoint& xyTL, CDPoint& xyTR) const;
+    // Whether side row c (counted from 1) of the sound-proof bars gets a tie:
+    // every whole part of m_dStepTie rows, every row for a step below 1.
+    BOOL IsRebarTieRowSoundProof(long c) const;
+    // One U bar hooked at both ends, ties and bar points by the two spacing
+    // tables; writes nothing into the record.
+    void GetTvRebarSoundProof(CKorvaneData* pBri, const CTwinVectorArray& tvArr, CTwinVectorArray& tvArrRebar,
+                              CDPointArray& xyArrDot, double dDot) const;
+    // The single dowel of a full central wall; writes the computed lengths.
+    void GetTvRebarCenterGuard(CKorvaneData* pBri, const CTwinVectorArray& tvArr, CTwinVectorArray& tvArrRebar,
+                               CDPointArray& xyArrDot, double dDot);
+    // Outer, deck-side and diagonal bars of a hand-rail base with rows of
+    // ties; writes the computed lengths and the row spacing.
+    void GetTvRebarHandRail(CKorvaneData* pBri, const CTwinVectorArray& tvArr, CTwinVectorArray& tvArrRebar,
+                            CDPointArray& xyArrDot, double dDot);
+
     long m_nType;
     long m_nNumberHDan;
     BOOL m_bRail;
