@@ -144,27 +144,32 @@ void CGuardWall::DimGuardWallBase(CSkavra* pSkv, int bInput, int bLeft, int bRig
         DimNamed(child, m_dW7, -1, bInput, "W7");
     }
 
-    // Corner leaders, left side then right side.
-    const CDPoint A(D, 0), B(D, H1), Cn(D + W1, H1 + H2), Dn(D + W1 + W2, H), E(D + W1 + W2 + W3, H);
-    const CDPoint F(D + W1 + W2 + W3 + W4, H1 + H2), G(D + S, H1), Hn(D + S, 0);
+    // Corner leaders, left side then right side. Each side has its foot,
+    // the corners of its lower and upper faces, the top corner and the
+    // other top corner across, and the widths of its lower and upper faces.
+    struct Side {
+        CDPoint foot, lower, upper, top, across;
+        double wLower, wUpper;
+    };
+    const CDPoint Dn(D + W1 + W2, H), E(D + W1 + W2 + W3, H);
+    const CDPoint Cn(D + W1, H1 + H2), F(D + W1 + W2 + W3 + W4, H1 + H2);
+    const Side sides[2] = {{CDPoint(D, 0), CDPoint(D, H1), Cn, Dn, E, W1, W2},
+                           {CDPoint(D + S, 0), CDPoint(D + S, H1), F, E, Dn, W5, W4}};
     const double R1 = m_dR1, R2 = m_dR2, R = m_dR, C = m_dC;
-    const bool bTopCorner = W3 > 0 && H3 > 0;
-    if (R1 > 0 && W1 > 0 && H1 > 0)
-        DimRadiusLeader(child, B, A, Cn, R1, FALSE, bInput, "R1");
-    if (R2 > 0 && (W1 > 0 || H2 > 0) && (W2 > 0 || H3 > 0) && W1 + W2 > 0)
-        DimRadiusLeader(child, Cn, B, Dn, R2, FALSE, bInput, "R2");
-    if (R > 0 && bTopCorner)
-        DimRadiusLeader(child, Dn, Cn, E, R, FALSE, bInput, "R");
-    else if (R <= 0 && C > 0 && bTopCorner)
-        DimChamferLeader(child, Cn, Dn, E, C, FALSE, bInput);
-    if (R1 > 0 && W5 > 0 && H1 > 0)
-        DimRadiusLeader(child, G, F, Hn, R1, TRUE, bInput, "R1");
-    if (R2 > 0 && (W5 > 0 || H2 > 0) && (W4 > 0 || H3 > 0) && W4 + W5 > 0)
-        DimRadiusLeader(child, F, G, E, R2, TRUE, bInput, "R2");
-    if (R > 0 && bTopCorner)
-        DimRadiusLeader(child, E, Dn, F, R, TRUE, bInput, "R");
-    else if (R <= 0 && C > 0 && bTopCorner)
-        DimChamferLeader(child, Dn, E, F, C, TRUE, bInput);
+    for (int nSide = 0; nSide < 2; ++nSide) {
+        const Side& sd = sides[nSide];
+        const BOOL bRightSide = nSide == 1;
+        if (R1 > 0 && sd.wLower > 0 && H1 > 0)
+            DimRadiusLeader(child, sd.lower, sd.foot, sd.upper, R1, bRightSide, bInput, "R1");
+        if (R2 > 0 && (sd.wLower > 0 || H2 > 0) && (sd.wUpper > 0 || H3 > 0) && sd.wLower + sd.wUpper > 0)
+            DimRadiusLeader(child, sd.upper, sd.lower, sd.top, R2, bRightSide, bInput, "R2");
+        if (W3 > 0 && H3 > 0) {
+            if (R > 0)
+                DimRadiusLeader(child, sd.top, sd.upper, sd.across, R, bRightSide, bInput, "R");
+            else if (C > 0)
+                DimChamferLeader(child, sd.upper, sd.top, sd.across, C, bRightSide, bInput);
+        }
+    }
 
     if (bFootway) {
         CTwinVectorArray tvArr;

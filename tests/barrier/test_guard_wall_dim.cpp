@@ -630,6 +630,29 @@ TEST(GuardWallDim, ChildIsMergedIntoTheGivenDrawing)
     CGuardWall::ArrowDirectionForSlope(nullptr, CDPoint(0, 0), "x", CDPoint(1, 0));
 }
 
+TEST(GuardWallDim, ValuesBeyondReasonStillGiveABoundedDrawing)
+{
+    const double nan = std::nan("");
+    for (long nType : {2L, 4L}) {
+        for (double v : {nan, 1e300, -1e300}) {
+            SCOPED_TRACE(v);
+            CGuardWall g;
+            Element(g, nType, FALSE, TRUE, 1500);
+            g.m_dW1 = v;
+            g.m_dH2 = v;
+            g.m_dR2 = v;
+            g.m_dThickPave = v;
+            g.m_dSlopePave = v;
+            g.m_dW6 = g.m_dW7 = g.m_dH4 = g.m_dH5 = v;
+            Drawing skv;
+            g.DimGuardWallBase(&skv, TRUE, TRUE, TRUE);
+            EXPECT_GT(skv.GetEntityCount(), 0);
+            EXPECT_LT(skv.GetEntityCount(), 1000);
+            EXPECT_FALSE(skv.GetSvg().empty());
+        }
+    }
+}
+
 TEST(GuardWallDim, SeatedOnTheSlab)
 {
     using namespace slab;
