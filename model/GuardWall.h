@@ -119,6 +119,22 @@ public:
     void GetTvGuardWall(CKorvaneData* pBri, CTwinVectorArray& arr, double sta, CDPoint vAng, int bRound, int nOpt,
                         int bClosed) const;
 
+    // Dimensions of the profile on a drawing (barrier/GuardWallDim.cpp). Each
+    // draws into a child of pSkv and merges it into pSkv; a NULL drawing gets
+    // nothing. bInput writes the dimension names over their values (an input
+    // sketch); bLeft and bRight add the height chain of that side and pick
+    // the side of the footway's note and thickness.
+    //
+    // Height, width and recess chains, corner leaders and, for a footway,
+    // the pavement note, slope and thickness, at the profile origin.
+    void DimGuardWallBase(class CSkavra* pSkv, int bInput, int bLeft, int bRight) const;
+    // A slope arrow from pos along the unit direction dir with its text over
+    // it, turned so that the text never reads upside down.
+    static void ArrowDirectionForSlope(class CSkavra* pSkv, CDPoint pos, const CString& text, CDPoint dir);
+    // DimGuardWallBase seated on the slab of pBri at station sta, square
+    // section; without a model it stays at the origin.
+    void DimGuardWall(class CSkavra* pSkv, CKorvaneData* pBri, double sta, int bInput, int bLeft, int bRight) const;
+
     // Bar skeleton shared by the bar generators. They work on the open,
     // rounded outline of GetTvGuardWall: faces 1 (left side), 3, 5, 7 (top),
     // 9, 11 and 13 (right side), corner items between them, item 0 the base.
