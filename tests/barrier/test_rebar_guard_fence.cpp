@@ -210,3 +210,346 @@ TEST(RebarGuardFence, DefaultRightFence)
     points.push_back(TR - CDPoint(kD, kD));
     ExpectDots(dots, 0, points);
 }
+
+TEST(RebarGuardFence, EnteredLengthsMoveOnlyTheLowestRows)
+{
+    const LeftFence f;
+    struct Case {
+        double len1, len2;
+        std::vector<double> drawn;  // heights of the lowest rows drawn
+        double y2;                  // where the equal spaces start
+    };
+    for (const Case& c : {Case{100, 150, {100, 250}, 250}, Case{0, 150, {150}, 150},
+                          Case{-1, 0, {f.K1.y}, f.K1.y}, Case{0, 0, {}, 0}}) {
+        CGuardWall g;
+        RoadFence(g, true);
+        g.m_dLenRebar1 = c.len1;
+        g.m_dLenRebar2 = c.len2;
+        const CTwinVectorArray outline = Outline(g);
+        CTwinVectorArray bars;
+        CDPointArray dots;
+        g.GetTvRebarGuardFence(nullptr, outline, bars, dots, kDot);
+
+        // The bars and the computed lengths do not depend on the entries.
+        EXPECT_NEAR(g.m_dLenRebarCalc1, f.K1.y, 1e-9);
+        EXPECT_NEAR(g.m_dLenRebarCalc2, f.K2.y - f.K1.y, 1e-9);
+        EXPECT_EQ(g.m_dLenRebar1, c.len1 < 0 ? g.m_dLenRebarCalc1 : c.len1);
+        EXPECT_EQ(g.m_dLenRebar2, c.len2);
+        const double s = std::floor((1300 - c.y2) / 6 + 0.5);
+        EXPECT_EQ(g.m_dCtcRebar1, s) << c.len1 << " " << c.len2;
+
+        SCOPED_TRACE(testing::Message() << c.len1 << " " << c.len2);
+        std::vector<Seg> want = f.Bars();
+        std::vector<CDPoint> points;
+        // The right bar's point: on face 13, 11 or 9 by the height.
+        const auto right = [&](double y) {
+            return y <= f.K1.y ? AtY(f.f13, y) : y <= f.K2.y ? AtY(f.f11, y) : AtY(f.f9, y);
+        };
+        for (const double y : c.drawn) {
+            const CDPoint r = right(y);
+            want.push_back({{80, y}, r});
+            points.push_back({80 + kD, y});
+            points.push_back(r - CDPoint(kD, 0));
+        }
+        for (int i : {2, 4})
+            want.push_back({{80, c.y2 + i * s}, right(c.y2 + i * s)});
+        ExpectPieces(bars, 0, want);
+        ASSERT_EQ(dots.GetSize(), static_cast<int>(points.size()) + 12);
+        ExpectDots(dots, 0, [&] {
+            std::vector<CDPoint> all = points;
+            for (int i = 1; i <= 5; ++i) {
+                const double y = c.y2 + i * s;
+                all.push_back({80 + kD, y});
+                all.push_back(right(y) - CDPoint(kD, 0));
+            }
+            all.push_back(f.TL + CDPoint(kD, -kD));
+            all.push_back(f.TR - CDPoint(kD, kD));
+            return all;
+        }());
+    }
+}
+
+TEST(RebarGuardFence, NoShortBarWithoutTwoBendsOnTheDeckSide)
+{
+    // A plain rectangle (no widths but the top) and the default fence
+    // without its lowest face.
+    for (const bool bNoLowest : {false, true}) {
+        CGuardWall g;
+        RoadFence(g, true);
+        if (bNoLowest) {
+            g.m_dH1 = 0;
+        } else {
+            g.m_dW3 = 420;
+            g.m_dW4 = g.m_dW5 = 0;
+        }
+        const CTwinVectorArray outline = Outline(g);
+        CTwinVectorArray bars;
+        CDPointArray dots;
+        g.GetTvRebarGuardFence(nullptr, outline, bars, dots, kDot);
+        EXPECT_EQ(g.m_dLenRebarCalc1, 150);
+        EXPECT_EQ(g.m_dLenRebarCalc2, 200);
+        EXPECT_EQ(g.m_dLenRebar1, 150);
+        EXPECT_EQ(g.m_dLenRebar2, 200);
+        const double yTop = g.GetHeight() - 50;
+        EXPECT_EQ(g.m_dCtcRebar1, std::floor((yTop - 350) / 6 + 0.5));
+
+        // Main bars (a face of no height is not followed) and cap, then the
+        // two lowest ties and two more.
+        const INT_PTR nBars = bNoLowest ? 4 + 3 + 4 : 5 + 3 + 5;
+        ASSERT_EQ(bars.GetSize(), nBars + 4) << bNoLowest;
+        EXPECT_EQ(bars[nBars].m_v1.y, 150);
+        EXPECT_EQ(bars[nBars + 1].m_v1.y, 350);
+        EXPECT_EQ(bars[nBars].m_v1.x, 80);
+        EXPECT_EQ(dots.GetSize(), 16);
+        if (bNoLowest) {
+            // The right bar stands on the sloping face 11, carried down to
+            // the anchorage level.
+            const Seg f11 = Offset(CDPoint(330, 175), CDPoint(450, 0), 50);
+            ExpectXy(CDPoint(bars[8].m_v1.x, bars[8].m_v1.y), AtY(f11, -190), "leg", 8);
+            ExpectXy(CDPoint(bars[8].m_v2.x, bars[8].m_v2.y), AtY(f11, 0), "leg", 8);
+            ExpectXy(CDPoint(bars[nBars].m_v2.x, bars[nBars].m_v2.y), AtY(f11, 150), "tie", 0);
+        } else {
+            EXPECT_EQ(bars[nBars].m_v2.x, 400);
+        }
+    }
+}
+
+TEST(RebarGuardFence, GravelStopHasOnlyTheRowsOfEqualSpaces)
+{
+    for (const bool bLeft : {true, false}) {
+        CGuardWall g;
+        RailElement(g, 2, bLeft, 500);
+        g.m_dLenRebar1 = 100;
+        g.m_dLenRebar2 = 150;
+        const CTwinVectorArray outline = Outline(g);
+        CTwinVectorArray bars;
+        CDPointArray dots;
+        g.GetTvRebarGuardFence(nullptr, outline, bars, dots, kDot);
+        EXPECT_EQ(g.m_dLenRebar1, 0);
+        EXPECT_EQ(g.m_dLenRebar2, 0);
+        EXPECT_EQ(g.m_dLenRebarCalc1, 0);
+        EXPECT_EQ(g.m_dLenRebarCalc2, 0);
+        EXPECT_EQ(g.m_dCtcRebar1, 83);  // 250 / 3 from the base
+
+        const double h = bLeft ? 200 : -200;
+        ExpectPieces(bars, 0,
+                     {{{50 + h, -190}, {50, -190}}, {{50, -190}, {50, 0}}, {{50, 0}, {50, 250}},
+                      {{50, 150}, {50, 250}}, {{50, 250}, {450, 250}}, {{450, 250}, {450, 150}},
+                      {{450 + h, -190}, {450, -190}}, {{450, -190}, {450, 0}}, {{450, 0}, {450, 250}},
+                      {{50, 83}, {450, 83}}, {{50, 166}, {450, 166}}});
+        ExpectDots(dots, 0,
+                   {{50 + kD, 83}, {450 - kD, 83}, {50 + kD, 166}, {450 - kD, 166}, {50 + kD, 250 - kD},
+                    {450 - kD, 250 - kD}});
+    }
+}
+
+TEST(RebarGuardFence, GravelStopOnAFallingSeatKeepsItsRows)
+{
+    // Seated where the slab falls to the right, the right foot of a left
+    // element reaches 2 below the base: the base height is there, below the
+    // right bar's base point on the chord. The row at the base height is
+    // found on the right bar's leg and the rows start from it.
+    CGuardWall g;
+    RailElement(g, 2, true, 500);
+    CTwinVectorArray outline = Outline(g);
+    outline[13].m_v2.y = -2;
+    CTwinVectorArray bars;
+    CDPointArray dots;
+    g.GetTvRebarGuardFence(nullptr, outline, bars, dots, kDot);
+    EXPECT_EQ(g.m_dCtcRebar1, 84);  // 252 / 3
+    ASSERT_EQ(bars.GetSize(), 11);
+    EXPECT_NEAR(bars[6].m_v1.y, -192, 1e-9);  // the hooks hang from the base height
+    EXPECT_NEAR(bars[9].m_v1.y, 82, 1e-9);
+    EXPECT_NEAR(bars[10].m_v1.y, 166, 1e-9);
+    EXPECT_EQ(dots.GetSize(), 6);
+}
+
+TEST(RebarGuardFence, SeatedOnTheSlab)
+{
+    slab::SlabBridge b;
+    const double sta = b.Mid();
+    CGuardWall g;
+    RoadFence(g, true);
+    g.m_nNumberHDan = 0;
+    CTwinVectorArray outline;
+    g.GetTvGuardWall(&b.p, outline, sta, CDPoint(0, 1), 1, 0, 0);
+    const double yb = outline[13].m_v2.y;
+    ASSERT_GT(yb, outline[1].m_v1.y);  // the deck rises towards the right foot
+
+    auto face = [&](INT_PTR i) {
+        return Offset(CDPoint(outline[i].m_v1.x, outline[i].m_v1.y), CDPoint(outline[i].m_v2.x, outline[i].m_v2.y),
+                      50);
+    };
+    const CDPoint K1 = Meet(face(11), face(13)), K2 = Meet(face(9), face(11));
+    CTwinVectorArray bars;
+    CDPointArray dots;
+    g.GetTvRebarGuardFence(nullptr, outline, bars, dots, kDot);
+    EXPECT_NEAR(g.m_dLenRebar1, K1.y - yb, 1e-6);
+    EXPECT_NEAR(g.m_dLenRebar2, K2.y - K1.y, 1e-6);
+    ASSERT_EQ(bars.GetSize(), 21);
+    for (INT_PTR i : {0, 8, 13})
+        EXPECT_NEAR(bars[i].m_v1.y, yb - 190, 1e-6) << i;
+    ExpectXy(CDPoint(bars[17].m_v2.x, bars[17].m_v2.y), K1, "row", 1);
+    ExpectXy(CDPoint(bars[18].m_v2.x, bars[18].m_v2.y), K2, "row", 2);
+}
+
+TEST(RebarGuardFence, OneSpaceAndBelow)
+{
+    const LeftFence f;
+    for (const double qty : {1.0, 0.5, std::numeric_limits<double>::quiet_NaN()}) {
+        CGuardWall g;
+        RoadFence(g, true);
+        g.m_dQtyRebar1 = qty;
+        const CTwinVectorArray outline = Outline(g);
+        CTwinVectorArray bars;
+        CDPointArray dots;
+        g.GetTvRebarGuardFence(nullptr, outline, bars, dots, kDot);
+        // Only the two lowest rows; one space spans the rest, less than one
+        // leaves the spacing 0.
+        EXPECT_EQ(g.m_dCtcRebar1, qty == 1.0 ? std::floor(1300 - f.K2.y + 0.5) : 0) << qty;
+        EXPECT_EQ(bars.GetSize(), 19);
+        EXPECT_EQ(dots.GetSize(), 4);
+    }
+}
+
+TEST(RebarGuardFence, AppendsBehindWhatTheArraysHold)
+{
+    CGuardWall g;
+    RoadFence(g, true);
+    const CTwinVectorArray outline = Outline(g);
+    CTwinVectorArray bars;
+    CDPointArray dots;
+    bars.Add(CTwinVector(CVector(1, 2, 3), CVector(4, 5, 6)));
+    dots.Add(CDPoint(-1, -1));
+    g.GetTvRebarGuardFence(nullptr, outline, bars, dots, kDot);
+    const INT_PTR nBars = bars.GetSize() - 1;
+    const int nDots = dots.GetSize() - 1;
+    ASSERT_EQ(nBars, 21);
+    ASSERT_EQ(nDots, 16);
+    // A second run (the lengths now entered) appends the same again.
+    g.GetTvRebarGuardFence(nullptr, outline, bars, dots, kDot);
+    ASSERT_EQ(bars.GetSize(), 1 + 2 * nBars);
+    ASSERT_EQ(dots.GetSize(), 1 + 2 * nDots);
+    EXPECT_EQ(bars[0].m_v2.z, 6);
+    ExpectXy(*dots.GetAt(0), CDPoint(-1, -1), "dot", 0);
+    for (INT_PTR i = 1; i <= nBars; ++i) {
+        const CTwinVector &a = bars[i], &b = bars[i + nBars];
+        ExpectXy(CDPoint(b.m_v1.x, b.m_v1.y), CDPoint(a.m_v1.x, a.m_v1.y), "piece start", i);
+        ExpectXy(CDPoint(b.m_v2.x, b.m_v2.y), CDPoint(a.m_v2.x, a.m_v2.y), "piece end", i);
+    }
+    for (int i = 1; i <= nDots; ++i)
+        ExpectXy(*dots.GetAt(i + nDots), *dots.GetAt(i), "dot", i);
+}
+
+TEST(RebarGuardFence, OutlinesItCannotIndexOrMeasure)
+{
+    // Too few items: nothing appended, nothing written.
+    CGuardWall g;
+    RoadFence(g, true);
+    CTwinVectorArray outline = Outline(g);
+    CTwinVectorArray shortOutline;
+    for (INT_PTR i = 0; i < 13; ++i)
+        shortOutline.Add(outline[i]);
+    g.m_dLenRebarCalc1 = g.m_dLenRebarCalc2 = 9;
+    CTwinVectorArray bars;
+    CDPointArray dots;
+    g.GetTvRebarGuardFence(nullptr, shortOutline, bars, dots, kDot);
+    g.GetTvRebarRailGuardFence(nullptr, shortOutline, bars, dots, kDot);
+    EXPECT_EQ(bars.GetSize(), 0);
+    EXPECT_EQ(dots.GetSize(), 0);
+    EXPECT_EQ(g.m_dLenRebar1, -1);
+    EXPECT_EQ(g.m_dLenRebarCalc1, 9);
+    EXPECT_EQ(g.m_dCtcRebar1, -7);
+
+    // An element of no height at all still gives finite bars.
+    g.m_dH1 = g.m_dH2 = g.m_dH3 = 0;
+    outline = Outline(g);
+    g.GetTvRebarGuardFence(nullptr, outline, bars, dots, kDot);
+    g.GetTvRebarRailGuardFence(nullptr, outline, bars, dots, kDot);
+    EXPECT_GT(bars.GetSize(), 0);
+    for (INT_PTR i = 0; i < bars.GetSize(); ++i)
+        for (const double v : {bars[i].m_v1.x, bars[i].m_v1.y, bars[i].m_v2.x, bars[i].m_v2.y})
+            EXPECT_TRUE(std::isfinite(v)) << i;
+    for (int i = 0; i < dots.GetSize(); ++i)
+        EXPECT_TRUE(std::isfinite(dots.GetAt(i)->x) && std::isfinite(dots.GetAt(i)->y)) << i;
+}
+
+// Rail curb, deck width 800: the outer side 900 high, a ledge of 50 at 600
+// on the deck side.
+TEST(RebarRailCurb, DefaultLeftAndRight)
+{
+    for (const bool bLeft : {true, false}) {
+        CGuardWall g;
+        RailElement(g, 1, bLeft, 800);
+        g.m_dLenRebarCalc1 = g.m_dLenRebarCalc2 = 9;
+        const CTwinVectorArray outline = Outline(g);
+        CTwinVectorArray bars;
+        CDPointArray dots;
+        g.GetTvRebarRailGuardFence(nullptr, outline, bars, dots, kDot);
+        // Nothing written back; a row every 250 down from the top.
+        EXPECT_EQ(g.m_dLenRebar1, 250);
+        EXPECT_EQ(g.m_dLenRebar2, -1);
+        EXPECT_EQ(g.m_dLenRebarCalc1, 9);
+        EXPECT_EQ(g.m_dCtcRebar1, -7);
+
+        if (bLeft) {
+            ExpectPieces(bars, 0,
+                         {{{250, -190}, {50, -190}}, {{50, -190}, {50, 0}}, {{50, 0}, {50, 850}},  // outer
+                          {{50, 750}, {50, 850}}, {{50, 850}, {700, 850}}, {{700, 850}, {700, 450}},  // cap
+                          {{950, -190}, {750, -190}}, {{750, -190}, {750, 0}}, {{750, 0}, {750, 550}},
+                          {{750, 550}, {600, 550}},  // deck
+                          {{50, 350}, {750, 350}}});
+            ExpectDots(dots, 0,
+                       {{50 + kD, 850 - kD}, {700 - kD, 850 - kD}, {50 + kD, 600}, {700 - kD, 600},
+                        {50 + kD, 350}, {750 - kD, 350}, {50 + kD, 100}, {750 - kD, 100}});
+        } else {
+            ExpectPieces(bars, 0,
+                         {{{-150, -190}, {50, -190}}, {{50, -190}, {50, 0}}, {{50, 0}, {50, 550}},
+                          {{50, 550}, {200, 550}},  // deck
+                          {{100, 450}, {100, 850}}, {{100, 850}, {750, 850}}, {{750, 850}, {750, 750}},  // cap
+                          {{550, -190}, {750, -190}}, {{750, -190}, {750, 0}}, {{750, 0}, {750, 850}},  // outer
+                          {{50, 350}, {750, 350}}});
+            ExpectDots(dots, 0,
+                       {{100 + kD, 850 - kD}, {750 - kD, 850 - kD}, {100 + kD, 600}, {750 - kD, 600},
+                        {50 + kD, 350}, {750 - kD, 350}, {50 + kD, 100}, {750 - kD, 100}});
+        }
+    }
+}
+
+TEST(RebarRailCurb, RowsAndTies)
+{
+    struct Case {
+        double qty, step, len;
+        int rows;
+        std::vector<double> tied;  // heights of the ties
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (const Case& c : {Case{2.5, 2, 250, 3, {350}}, Case{0, 2, 250, 0, {}}, Case{0.2, 2, 250, 1, {}},
+                          Case{3, 1, 250, 3, {600, 350, 100}}, Case{3, 3.7, 250, 3, {100}},
+                          Case{3, 0.5, 250, 3, {}}, Case{3, 0, 250, 3, {}}, Case{3, nan, 250, 3, {}},
+                          Case{nan, 2, 250, 0, {}}, Case{4, 2, -100, 4, {1050, 1250}},
+                          Case{1e300, 1e300, 1, 1000, {}}}) {
+        CGuardWall g;
+        RailElement(g, 1, true, 800);
+        g.m_dQtyRebar1 = c.qty;
+        g.m_dStepTie = c.step;
+        g.m_dLenRebar1 = c.len;
+        const CTwinVectorArray outline = Outline(g);
+        CTwinVectorArray bars;
+        CDPointArray dots;
+        g.GetTvRebarRailGuardFence(nullptr, outline, bars, dots, kDot);
+        ASSERT_EQ(dots.GetSize(), 2 + 2 * c.rows) << c.qty << " " << c.step;
+        ASSERT_EQ(bars.GetSize(), 10 + static_cast<INT_PTR>(c.tied.size())) << c.qty << " " << c.step;
+        for (size_t i = 0; i < c.tied.size(); ++i)
+            EXPECT_EQ(bars[10 + static_cast<INT_PTR>(i)].m_v1.y, c.tied[i]);
+        for (int k = 1; k <= std::min(c.rows, 4); ++k) {
+            const double y = 850 - k * c.len;
+            // Above the ledge under the deck-side top corner, below it on
+            // the lowest deck face; a negative length climbs above the top.
+            const double xDeck = y > 550 ? 700 : 750;
+            ExpectXy(*dots.GetAt(2 * k), CDPoint(50 + kD, y), "outer", k);
+            ExpectXy(*dots.GetAt(2 * k + 1), CDPoint(xDeck - kD, y), "deck", k);
+        }
+        EXPECT_EQ(g.m_dLenRebar1, c.len);
+    }
+}
