@@ -45,8 +45,8 @@ CDPoint GetCornerUp(bool bLeftSide, const BarLine& lower, const BarLine& upper)
 
 // A bar standing on the anchorage level: the hook ending at the leg's lower
 // end xyLeg, the leg up to the first point of the path, then along the path.
-void AddBarFromHook(const CGuardWall& g, CDPoint xyLeg, const std::vector<CDPoint>& path,
-                    CTwinVectorArray& tvArrRebar, CTwinVectorArray& tvArrBar)
+void AddBarFromHook(const CGuardWall& g, CDPoint xyLeg, const std::vector<CDPoint>& path, CTwinVectorArray& tvArrRebar,
+                    CTwinVectorArray& tvArrBar)
 {
     CGuardWall::AddRebarPiece(tvArrRebar, tvArrBar, g.GetXyRebarHookTip(xyLeg), xyLeg);
     CDPoint xyPrev = xyLeg;
@@ -108,20 +108,12 @@ MainBar GetMainBar(const CGuardWall& g, const CTwinVectorArray& tvArrGuard, bool
     return bar;
 }
 
-// Both points of a row found: the tie when bTie is set, then the two points
-// moved inwards by the point inset.
-void AddRowPoints(CDPoint xyLeft, CDPoint xyRight, bool bTie, CTwinVectorArray& tvArrRebar, CDPointArray& xyArrDot,
-                  double dDot)
+// A bar of the single point xy: a row through xy finds its point there.
+CTwinVectorArray GetPointBar(CDPoint xy)
 {
-    if (bTie) {
-        CTwinVector tv;
-        tv.m_v1 = CVector(xyLeft.x, xyLeft.y, 0);
-        tv.m_v2 = CVector(xyRight.x, xyRight.y, 0);
-        tvArrRebar.Add(tv);
-    }
-    const double d = kDotInset * dDot;
-    xyArrDot.Add(CDPoint(xyLeft.x + d, xyLeft.y));
-    xyArrDot.Add(CDPoint(xyRight.x - d, xyRight.y));
+    CTwinVectorArray tvArrBar, tvArrUnused;
+    CGuardWall::AddRebarPiece(tvArrUnused, tvArrBar, xy, xy);
+    return tvArrBar;
 }
 
 // Rows of the rail curb: one for each started unit of m_dQtyRebar1, none
@@ -204,7 +196,7 @@ void CGuardWall::GetTvRebarGuardFence(CKorvaneData* /*pBri*/, const CTwinVectorA
         bFound = true;
         y2 = row.y;
         if (!bGravel && row.len > 0)
-            AddRowPoints(xyLeft, xyRight, true, tvArrRebar, xyArrDot, dDot);
+            AddRebarRow(tvArrBarL, tvArrBarR, row.y, TRUE, tvArrRebar, xyArrDot, dDot);
     }
     if (bFound)
         AddRebarRowsBySpace(tvArrBarL, tvArrBarR, y2, xyTL, xyTR, tvArrRebar, xyArrDot, dDot);
@@ -247,13 +239,19 @@ void CGuardWall::GetTvRebarRailGuardFence(CKorvaneData* /*pBri*/, const CTwinVec
     };
 
     // Left bar, cap, right bar. The deck-side cap leg reaches below the ledge.
-    bLeft ? addOuter() : addDeck();
+    if (bLeft)
+        addOuter();
+    else
+        addDeck();
     const double dDropL = kLenBarEnd + (bLeft ? 0 : m_dH3);
     const double dDropR = kLenBarEnd + (bLeft ? m_dH3 : 0);
     AddRebarPiece(tvArrRebar, tvArrCap, GetXyRebarCapLeg(tvArrGuard, upperL.stt, upperL.end, dDropL), xyTL);
     AddRebarPiece(tvArrRebar, tvArrCap, xyTL, xyTR);
     AddRebarPiece(tvArrRebar, tvArrCap, xyTR, GetXyRebarCapLeg(tvArrGuard, upperR.stt, upperR.end, dDropR));
-    bLeft ? addDeck() : addOuter();
+    if (bLeft)
+        addDeck();
+    else
+        addOuter();
 
     // Corner points, then rows down from the top at the first bar length: the
     // outer point under the outer top corner, the deck point on the deck bar
@@ -270,6 +268,7 @@ void CGuardWall::GetTvRebarRailGuardFence(CKorvaneData* /*pBri*/, const CTwinVec
         GetXyRebarRowPoint(tvArrDeck, y, xyDeck);
         // A tie step below one ties no row: no row number is a multiple of 0.
         const bool bTie = dStepTie >= 1 && std::fmod(k, dStepTie) == 0;
-        AddRowPoints(bLeft ? xyOuter : xyDeck, bLeft ? xyDeck : xyOuter, bTie, tvArrRebar, xyArrDot, dDot);
+        AddRebarRow(GetPointBar(bLeft ? xyOuter : xyDeck), GetPointBar(bLeft ? xyDeck : xyOuter), y,
+                    bTie ? TRUE : FALSE, tvArrRebar, xyArrDot, dDot);
     }
 }

@@ -103,6 +103,29 @@ CTwinVectorArray Outline(const CGuardWall& g)
     return arr;
 }
 
+// One run of a generator on the element's outline at the origin into empty
+// arrays.
+struct BarRun {
+    CTwinVectorArray bars;
+    CDPointArray dots;
+    BarRun(CGuardWall& g, bool bRailCurb = false)
+    {
+        const CTwinVectorArray outline = Outline(g);
+        if (bRailCurb)
+            g.GetTvRebarRailGuardFence(nullptr, outline, bars, dots, kDot);
+        else
+            g.GetTvRebarGuardFence(nullptr, outline, bars, dots, kDot);
+    }
+};
+
+void ExpectLengths(const CGuardWall& g, double calc1, double calc2, double len1, double len2)
+{
+    EXPECT_NEAR(g.m_dLenRebarCalc1, calc1, 1e-9);
+    EXPECT_NEAR(g.m_dLenRebarCalc2, calc2, 1e-9);
+    EXPECT_NEAR(g.m_dLenRebar1, len1, 1e-9);
+    EXPECT_NEAR(g.m_dLenRebar2, len2, 1e-9);
+}
+
 // Expected bars of the default left road guard fence (A (30, 0), faces
 // 1 to 5 on x = 30, top at 1350, E (260, 1350), F (330, 380), G (450, 205),
 // Hn (450, 0)), and the rows the two lowest and the equal spaces give.
@@ -119,11 +142,27 @@ struct LeftFence {
     {
         const CDPoint tip = K1 + (K2 - K1) * (100 / (K2 - K1).GetLength());
         return {
-            {{280, -190}, {80, -190}}, {{80, -190}, {80, 0}}, {{80, 0}, {80, 205}}, {{80, 205}, {80, 380}},
-            {{80, 380}, TL},                                                               // left main bar
-            {{80, 1200}, TL}, {TL, TR}, {TR, AtY(f9, 1200)},                               // cap
-            {{600, -190}, {400, -190}}, {{400, -190}, {400, 0}}, {{400, 0}, K1}, {K1, K2}, {K2, TR},  // right
-            {{600, -190}, {400, -190}}, {{400, -190}, {400, 0}}, {{400, 0}, K1}, {K1, tip},         // short
+            // left main bar
+            {{280, -190}, {80, -190}},
+            {{80, -190}, {80, 0}},
+            {{80, 0}, {80, 205}},
+            {{80, 205}, {80, 380}},
+            {{80, 380}, TL},
+            // cap
+            {{80, 1200}, TL},
+            {TL, TR},
+            {TR, AtY(f9, 1200)},
+            // right main bar
+            {{600, -190}, {400, -190}},
+            {{400, -190}, {400, 0}},
+            {{400, 0}, K1},
+            {K1, K2},
+            {K2, TR},
+            // short deck bar
+            {{600, -190}, {400, -190}},
+            {{400, -190}, {400, 0}},
+            {{400, 0}, K1},
+            {K1, tip},
         };
     }
 };
@@ -134,18 +173,14 @@ TEST(RebarGuardFence, DefaultLeftFence)
 {
     CGuardWall g;
     RoadFence(g, true);
-    const CTwinVectorArray outline = Outline(g);
     const LeftFence f;
-    CTwinVectorArray bars;
-    CDPointArray dots;
-    g.GetTvRebarGuardFence(nullptr, outline, bars, dots, kDot);
+    BarRun run(g);
+    const CTwinVectorArray& bars = run.bars;
+    const CDPointArray& dots = run.dots;
 
     // The short bar's bends give the two lowest rows, and the entered -1
     // gives way to them.
-    EXPECT_NEAR(g.m_dLenRebarCalc1, f.K1.y, 1e-9);
-    EXPECT_NEAR(g.m_dLenRebarCalc2, f.K2.y - f.K1.y, 1e-9);
-    EXPECT_EQ(g.m_dLenRebar1, g.m_dLenRebarCalc1);
-    EXPECT_EQ(g.m_dLenRebar2, g.m_dLenRebarCalc2);
+    ExpectLengths(g, f.K1.y, f.K2.y - f.K1.y, f.K1.y, f.K2.y - f.K1.y);
     const double s = std::floor((1300 - f.K2.y) / 6 + 0.5);
     EXPECT_EQ(g.m_dCtcRebar1, s);
 
@@ -173,7 +208,6 @@ TEST(RebarGuardFence, DefaultRightFence)
     // the right side straight down x = 420; hooks point left.
     CGuardWall g;
     RoadFence(g, false);
-    const CTwinVectorArray outline = Outline(g);
     const Seg f1 = Offset(CDPoint(0, 0), CDPoint(0, 205), 50);
     const Seg f3 = Offset(CDPoint(0, 205), CDPoint(120, 380), 50);
     const Seg f5 = Offset(CDPoint(120, 380), CDPoint(190, 1350), 50);
@@ -181,21 +215,38 @@ TEST(RebarGuardFence, DefaultRightFence)
     const CDPoint K1 = Meet(f1, f3), K2 = Meet(f3, f5), TL = Meet(f5, top), TR(370, 1300);
     const CDPoint tip = K1 + (K2 - K1) * (100 / (K2 - K1).GetLength());
 
-    CTwinVectorArray bars;
-    CDPointArray dots;
-    g.GetTvRebarGuardFence(nullptr, outline, bars, dots, kDot);
-    EXPECT_NEAR(g.m_dLenRebar1, K1.y, 1e-9);
-    EXPECT_NEAR(g.m_dLenRebar2, K2.y - K1.y, 1e-9);
+    BarRun run(g);
+    const CTwinVectorArray& bars = run.bars;
+    const CDPointArray& dots = run.dots;
+    ExpectLengths(g, K1.y, K2.y - K1.y, K1.y, K2.y - K1.y);
     const double s = std::floor((TL.y - K2.y) / 6 + 0.5);
     EXPECT_EQ(g.m_dCtcRebar1, s);
 
     std::vector<Seg> want = {
-        {{-150, -190}, {50, -190}}, {{50, -190}, {50, 0}}, {{50, 0}, K1}, {K1, K2}, {K2, TL},  // left main
-        {AtY(f5, 1200), TL}, {TL, TR}, {TR, {370, 1200}},                                   // cap
-        {{170, -190}, {370, -190}}, {{370, -190}, {370, 0}}, {{370, 0}, {370, 205}}, {{370, 205}, {370, 380}},
-        {{370, 380}, TR},                                                                 // right main
-        {{-150, -190}, {50, -190}}, {{50, -190}, {50, 0}}, {{50, 0}, K1}, {K1, tip},      // short
-        {K1, {370, K1.y}}, {K2, {370, K2.y}},
+        // left main bar
+        {{-150, -190}, {50, -190}},
+        {{50, -190}, {50, 0}},
+        {{50, 0}, K1},
+        {K1, K2},
+        {K2, TL},
+        // cap
+        {AtY(f5, 1200), TL},
+        {TL, TR},
+        {TR, {370, 1200}},
+        // right main bar
+        {{170, -190}, {370, -190}},
+        {{370, -190}, {370, 0}},
+        {{370, 0}, {370, 205}},
+        {{370, 205}, {370, 380}},
+        {{370, 380}, TR},
+        // short deck bar
+        {{-150, -190}, {50, -190}},
+        {{50, -190}, {50, 0}},
+        {{50, 0}, K1},
+        {K1, tip},
+        // the two lowest ties
+        {K1, {370, K1.y}},
+        {K2, {370, K2.y}},
     };
     for (int i : {2, 4})
         want.push_back({AtY(f5, K2.y + i * s), {370, K2.y + i * s}});
@@ -219,22 +270,18 @@ TEST(RebarGuardFence, EnteredLengthsMoveOnlyTheLowestRows)
         std::vector<double> drawn;  // heights of the lowest rows drawn
         double y2;                  // where the equal spaces start
     };
-    for (const Case& c : {Case{100, 150, {100, 250}, 250}, Case{0, 150, {150}, 150},
-                          Case{-1, 0, {f.K1.y}, f.K1.y}, Case{0, 0, {}, 0}}) {
+    for (const Case& c : {Case{100, 150, {100, 250}, 250}, Case{0, 150, {150}, 150}, Case{-1, 0, {f.K1.y}, f.K1.y},
+                          Case{0, 0, {}, 0}}) {
         CGuardWall g;
         RoadFence(g, true);
         g.m_dLenRebar1 = c.len1;
         g.m_dLenRebar2 = c.len2;
-        const CTwinVectorArray outline = Outline(g);
-        CTwinVectorArray bars;
-        CDPointArray dots;
-        g.GetTvRebarGuardFence(nullptr, outline, bars, dots, kDot);
+        BarRun run(g);
+        const CTwinVectorArray& bars = run.bars;
+        const CDPointArray& dots = run.dots;
 
         // The bars and the computed lengths do not depend on the entries.
-        EXPECT_NEAR(g.m_dLenRebarCalc1, f.K1.y, 1e-9);
-        EXPECT_NEAR(g.m_dLenRebarCalc2, f.K2.y - f.K1.y, 1e-9);
-        EXPECT_EQ(g.m_dLenRebar1, c.len1 < 0 ? g.m_dLenRebarCalc1 : c.len1);
-        EXPECT_EQ(g.m_dLenRebar2, c.len2);
+        ExpectLengths(g, f.K1.y, f.K2.y - f.K1.y, c.len1 < 0 ? f.K1.y : c.len1, c.len2);
         const double s = std::floor((1300 - c.y2) / 6 + 0.5);
         EXPECT_EQ(g.m_dCtcRebar1, s) << c.len1 << " " << c.len2;
 
@@ -282,14 +329,10 @@ TEST(RebarGuardFence, NoShortBarWithoutTwoBendsOnTheDeckSide)
             g.m_dW3 = 420;
             g.m_dW4 = g.m_dW5 = 0;
         }
-        const CTwinVectorArray outline = Outline(g);
-        CTwinVectorArray bars;
-        CDPointArray dots;
-        g.GetTvRebarGuardFence(nullptr, outline, bars, dots, kDot);
-        EXPECT_EQ(g.m_dLenRebarCalc1, 150);
-        EXPECT_EQ(g.m_dLenRebarCalc2, 200);
-        EXPECT_EQ(g.m_dLenRebar1, 150);
-        EXPECT_EQ(g.m_dLenRebar2, 200);
+        BarRun run(g);
+        const CTwinVectorArray& bars = run.bars;
+        const CDPointArray& dots = run.dots;
+        ExpectLengths(g, 150, 200, 150, 200);
         const double yTop = g.GetHeight() - 50;
         EXPECT_EQ(g.m_dCtcRebar1, std::floor((yTop - 350) / 6 + 0.5));
 
@@ -321,24 +364,31 @@ TEST(RebarGuardFence, GravelStopHasOnlyTheRowsOfEqualSpaces)
         RailElement(g, 2, bLeft, 500);
         g.m_dLenRebar1 = 100;
         g.m_dLenRebar2 = 150;
-        const CTwinVectorArray outline = Outline(g);
-        CTwinVectorArray bars;
-        CDPointArray dots;
-        g.GetTvRebarGuardFence(nullptr, outline, bars, dots, kDot);
-        EXPECT_EQ(g.m_dLenRebar1, 0);
-        EXPECT_EQ(g.m_dLenRebar2, 0);
-        EXPECT_EQ(g.m_dLenRebarCalc1, 0);
-        EXPECT_EQ(g.m_dLenRebarCalc2, 0);
+        BarRun run(g);
+        const CTwinVectorArray& bars = run.bars;
+        const CDPointArray& dots = run.dots;
+        ExpectLengths(g, 0, 0, 0, 0);
         EXPECT_EQ(g.m_dCtcRebar1, 83);  // 250 / 3 from the base
 
         const double h = bLeft ? 200 : -200;
         ExpectPieces(bars, 0,
-                     {{{50 + h, -190}, {50, -190}}, {{50, -190}, {50, 0}}, {{50, 0}, {50, 250}},
-                      {{50, 150}, {50, 250}}, {{50, 250}, {450, 250}}, {{450, 250}, {450, 150}},
-                      {{450 + h, -190}, {450, -190}}, {{450, -190}, {450, 0}}, {{450, 0}, {450, 250}},
-                      {{50, 83}, {450, 83}}, {{50, 166}, {450, 166}}});
+                     {{{50 + h, -190}, {50, -190}},
+                      {{50, -190}, {50, 0}},
+                      {{50, 0}, {50, 250}},
+                      {{50, 150}, {50, 250}},
+                      {{50, 250}, {450, 250}},
+                      {{450, 250}, {450, 150}},
+                      {{450 + h, -190}, {450, -190}},
+                      {{450, -190}, {450, 0}},
+                      {{450, 0}, {450, 250}},
+                      {{50, 83}, {450, 83}},
+                      {{50, 166}, {450, 166}}});
         ExpectDots(dots, 0,
-                   {{50 + kD, 83}, {450 - kD, 83}, {50 + kD, 166}, {450 - kD, 166}, {50 + kD, 250 - kD},
+                   {{50 + kD, 83},
+                    {450 - kD, 83},
+                    {50 + kD, 166},
+                    {450 - kD, 166},
+                    {50 + kD, 250 - kD},
                     {450 - kD, 250 - kD}});
     }
 }
@@ -358,7 +408,8 @@ TEST(RebarGuardFence, GravelStopOnAFallingSeatKeepsItsRows)
     g.GetTvRebarGuardFence(nullptr, outline, bars, dots, kDot);
     EXPECT_EQ(g.m_dCtcRebar1, 84);  // 252 / 3
     ASSERT_EQ(bars.GetSize(), 11);
-    EXPECT_NEAR(bars[6].m_v1.y, -192, 1e-9);  // the hooks hang from the base height
+    EXPECT_NEAR(bars[6].m_v1.y, -192,
+                1e-9);  // the hooks hang from the base height
     EXPECT_NEAR(bars[9].m_v1.y, 82, 1e-9);
     EXPECT_NEAR(bars[10].m_v1.y, 166, 1e-9);
     EXPECT_EQ(dots.GetSize(), 6);
@@ -377,8 +428,7 @@ TEST(RebarGuardFence, SeatedOnTheSlab)
     ASSERT_GT(yb, outline[1].m_v1.y);  // the deck rises towards the right foot
 
     auto face = [&](INT_PTR i) {
-        return Offset(CDPoint(outline[i].m_v1.x, outline[i].m_v1.y), CDPoint(outline[i].m_v2.x, outline[i].m_v2.y),
-                      50);
+        return Offset(CDPoint(outline[i].m_v1.x, outline[i].m_v1.y), CDPoint(outline[i].m_v2.x, outline[i].m_v2.y), 50);
     };
     const CDPoint K1 = Meet(face(11), face(13)), K2 = Meet(face(9), face(11));
     CTwinVectorArray bars;
@@ -400,10 +450,9 @@ TEST(RebarGuardFence, OneSpaceAndBelow)
         CGuardWall g;
         RoadFence(g, true);
         g.m_dQtyRebar1 = qty;
-        const CTwinVectorArray outline = Outline(g);
-        CTwinVectorArray bars;
-        CDPointArray dots;
-        g.GetTvRebarGuardFence(nullptr, outline, bars, dots, kDot);
+        BarRun run(g);
+        const CTwinVectorArray& bars = run.bars;
+        const CDPointArray& dots = run.dots;
         // Only the two lowest rows; one space spans the rest, less than one
         // leaves the spacing 0.
         EXPECT_EQ(g.m_dCtcRebar1, qty == 1.0 ? std::floor(1300 - f.K2.y + 0.5) : 0) << qty;
@@ -482,37 +531,51 @@ TEST(RebarRailCurb, DefaultLeftAndRight)
         CGuardWall g;
         RailElement(g, 1, bLeft, 800);
         g.m_dLenRebarCalc1 = g.m_dLenRebarCalc2 = 9;
-        const CTwinVectorArray outline = Outline(g);
-        CTwinVectorArray bars;
-        CDPointArray dots;
-        g.GetTvRebarRailGuardFence(nullptr, outline, bars, dots, kDot);
+        BarRun run(g, true);
+        const CTwinVectorArray& bars = run.bars;
+        const CDPointArray& dots = run.dots;
         // Nothing written back; a row every 250 down from the top.
-        EXPECT_EQ(g.m_dLenRebar1, 250);
-        EXPECT_EQ(g.m_dLenRebar2, -1);
-        EXPECT_EQ(g.m_dLenRebarCalc1, 9);
+        ExpectLengths(g, 9, 9, 250, -1);
         EXPECT_EQ(g.m_dCtcRebar1, -7);
 
-        if (bLeft) {
-            ExpectPieces(bars, 0,
-                         {{{250, -190}, {50, -190}}, {{50, -190}, {50, 0}}, {{50, 0}, {50, 850}},  // outer
-                          {{50, 750}, {50, 850}}, {{50, 850}, {700, 850}}, {{700, 850}, {700, 450}},  // cap
-                          {{950, -190}, {750, -190}}, {{750, -190}, {750, 0}}, {{750, 0}, {750, 550}},
-                          {{750, 550}, {600, 550}},  // deck
-                          {{50, 350}, {750, 350}}});
-            ExpectDots(dots, 0,
-                       {{50 + kD, 850 - kD}, {700 - kD, 850 - kD}, {50 + kD, 600}, {700 - kD, 600},
-                        {50 + kD, 350}, {750 - kD, 350}, {50 + kD, 100}, {750 - kD, 100}});
-        } else {
-            ExpectPieces(bars, 0,
-                         {{{-150, -190}, {50, -190}}, {{50, -190}, {50, 0}}, {{50, 0}, {50, 550}},
-                          {{50, 550}, {200, 550}},  // deck
-                          {{100, 450}, {100, 850}}, {{100, 850}, {750, 850}}, {{750, 850}, {750, 750}},  // cap
-                          {{550, -190}, {750, -190}}, {{750, -190}, {750, 0}}, {{750, 0}, {750, 850}},  // outer
-                          {{50, 350}, {750, 350}}});
-            ExpectDots(dots, 0,
-                       {{100 + kD, 850 - kD}, {750 - kD, 850 - kD}, {100 + kD, 600}, {750 - kD, 600},
-                        {50 + kD, 350}, {750 - kD, 350}, {50 + kD, 100}, {750 - kD, 100}});
-        }
+        // The outer bar of a left element on the left, of a right one on
+        // the right; the deck bar on the other side.
+        const std::vector<Seg> outer =
+            bLeft ? std::vector<Seg>{{{250, -190}, {50, -190}}, {{50, -190}, {50, 0}}, {{50, 0}, {50, 850}}}
+                  : std::vector<Seg>{{{550, -190}, {750, -190}}, {{750, -190}, {750, 0}}, {{750, 0}, {750, 850}}};
+        const std::vector<Seg> deck =
+            bLeft
+                ? std::vector<Seg>{{{950, -190}, {750, -190}},
+                                   {{750, -190}, {750, 0}},
+                                   {{750, 0}, {750, 550}},
+                                   {{750, 550}, {600, 550}}}
+                : std::vector<Seg>{
+                      {{-150, -190}, {50, -190}}, {{50, -190}, {50, 0}}, {{50, 0}, {50, 550}}, {{50, 550}, {200, 550}}};
+        // The cap's deck-side leg reaches 100 below the ledge.
+        const std::vector<Seg> cap =
+            bLeft ? std::vector<Seg>{{{50, 750}, {50, 850}}, {{50, 850}, {700, 850}}, {{700, 850}, {700, 450}}}
+                  : std::vector<Seg>{{{100, 450}, {100, 850}}, {{100, 850}, {750, 850}}, {{750, 850}, {750, 750}}};
+        std::vector<Seg> want = bLeft ? outer : deck;
+        want.insert(want.end(), cap.begin(), cap.end());
+        const std::vector<Seg>& right = bLeft ? deck : outer;
+        want.insert(want.end(), right.begin(), right.end());
+        want.push_back({{50, 350}, {750, 350}});  // row 2 of 3 tied
+        ExpectPieces(bars, 0, want);
+
+        // Corners, then rows at 600 (above the ledge: under the deck-side
+        // corner), 350 and 100 (on the lowest deck face).
+        const CDPoint TL = bLeft ? CDPoint(50, 850) : CDPoint(100, 850);
+        const CDPoint TR = bLeft ? CDPoint(700, 850) : CDPoint(750, 850);
+        const double xLeft = bLeft ? 50 : TL.x, xRight = bLeft ? TR.x : 750;
+        ExpectDots(dots, 0,
+                   {TL + CDPoint(kD, -kD),
+                    TR - CDPoint(kD, kD),
+                    {xLeft + kD, 600},
+                    {xRight - kD, 600},
+                    {50 + kD, 350},
+                    {750 - kD, 350},
+                    {50 + kD, 100},
+                    {750 - kD, 100}});
     }
 }
 
@@ -525,19 +588,17 @@ TEST(RebarRailCurb, RowsAndTies)
     };
     const double nan = std::numeric_limits<double>::quiet_NaN();
     for (const Case& c : {Case{2.5, 2, 250, 3, {350}}, Case{0, 2, 250, 0, {}}, Case{0.2, 2, 250, 1, {}},
-                          Case{3, 1, 250, 3, {600, 350, 100}}, Case{3, 3.7, 250, 3, {100}},
-                          Case{3, 0.5, 250, 3, {}}, Case{3, 0, 250, 3, {}}, Case{3, nan, 250, 3, {}},
-                          Case{nan, 2, 250, 0, {}}, Case{4, 2, -100, 4, {1050, 1250}},
-                          Case{1e300, 1e300, 1, 1000, {}}}) {
+                          Case{3, 1, 250, 3, {600, 350, 100}}, Case{3, 3.7, 250, 3, {100}}, Case{3, 0.5, 250, 3, {}},
+                          Case{3, 0, 250, 3, {}}, Case{3, nan, 250, 3, {}}, Case{nan, 2, 250, 0, {}},
+                          Case{4, 2, -100, 4, {1050, 1250}}, Case{1e300, 1e300, 1, 1000, {}}}) {
         CGuardWall g;
         RailElement(g, 1, true, 800);
         g.m_dQtyRebar1 = c.qty;
         g.m_dStepTie = c.step;
         g.m_dLenRebar1 = c.len;
-        const CTwinVectorArray outline = Outline(g);
-        CTwinVectorArray bars;
-        CDPointArray dots;
-        g.GetTvRebarRailGuardFence(nullptr, outline, bars, dots, kDot);
+        BarRun run(g, true);
+        const CTwinVectorArray& bars = run.bars;
+        const CDPointArray& dots = run.dots;
         ASSERT_EQ(dots.GetSize(), 2 + 2 * c.rows) << c.qty << " " << c.step;
         ASSERT_EQ(bars.GetSize(), 10 + static_cast<INT_PTR>(c.tied.size())) << c.qty << " " << c.step;
         for (size_t i = 0; i < c.tied.size(); ++i)
