@@ -276,6 +276,7 @@ TEST(RebarGuardFence, EnteredLengthsMoveOnlyTheLowestRows)
         RoadFence(g, true);
         g.m_dLenRebar1 = c.len1;
         g.m_dLenRebar2 = c.len2;
+        SCOPED_TRACE(testing::Message() << c.len1 << " " << c.len2);
         BarRun run(g);
         const CTwinVectorArray& bars = run.bars;
         const CDPointArray& dots = run.dots;
@@ -283,9 +284,8 @@ TEST(RebarGuardFence, EnteredLengthsMoveOnlyTheLowestRows)
         // The bars and the computed lengths do not depend on the entries.
         ExpectLengths(g, f.K1.y, f.K2.y - f.K1.y, c.len1 < 0 ? f.K1.y : c.len1, c.len2);
         const double s = std::floor((1300 - c.y2) / 6 + 0.5);
-        EXPECT_EQ(g.m_dCtcRebar1, s) << c.len1 << " " << c.len2;
+        EXPECT_EQ(g.m_dCtcRebar1, s);
 
-        SCOPED_TRACE(testing::Message() << c.len1 << " " << c.len2);
         std::vector<Seg> want = f.Bars();
         std::vector<CDPoint> points;
         // The right bar's point: on face 13, 11 or 9 by the height.
@@ -408,8 +408,8 @@ TEST(RebarGuardFence, GravelStopOnAFallingSeatKeepsItsRows)
     g.GetTvRebarGuardFence(nullptr, outline, bars, dots, kDot);
     EXPECT_EQ(g.m_dCtcRebar1, 84);  // 252 / 3
     ASSERT_EQ(bars.GetSize(), 11);
-    EXPECT_NEAR(bars[6].m_v1.y, -192,
-                1e-9);  // the hooks hang from the base height
+    // The hooks hang from the base height.
+    EXPECT_NEAR(bars[6].m_v1.y, -192, 1e-9);
     EXPECT_NEAR(bars[9].m_v1.y, 82, 1e-9);
     EXPECT_NEAR(bars[10].m_v1.y, 166, 1e-9);
     EXPECT_EQ(dots.GetSize(), 6);
