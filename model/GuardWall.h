@@ -242,6 +242,18 @@ public:
     void GetTvRebarHandRail(CKorvaneData* pBri, const CTwinVectorArray& tvArr, CTwinVectorArray& tvArrRebar,
                             CDPointArray& xyArrDot, double dDot);
 
+    // Guard fence bars (barrier/GuardWallRebarGuardFence.cpp). pBri is not
+    // read; an outline without the indexed items gives nothing. The road
+    // guard fence and the rail gravel stop: two main bars, the cap, a short
+    // bar where the deck side bends twice, rows of bar points with ties;
+    // writes back the computed lengths and the spacing of the rows.
+    void GetTvRebarGuardFence(CKorvaneData* pBri, const CTwinVectorArray& tvArrGuard, CTwinVectorArray& tvArrRebar,
+                              CDPointArray& xyArrDot, double dDot);
+    // The rail curb: the outer bar, the cap and the deck bar, rows down from
+    // the top every m_dLenRebar1; writes nothing into the record.
+    void GetTvRebarRailGuardFence(CKorvaneData* pBri, const CTwinVectorArray& tvArrGuard,
+                                  CTwinVectorArray& tvArrRebar, CDPointArray& xyArrDot, double dDot) const;
+
     long m_nType;
     long m_nNumberHDan;
     BOOL m_bRail;
