@@ -194,6 +194,19 @@ WallBars ExpectedLeftHalfWall()
     return w;
 }
 
+// Every piece and point of a run with computed lengths, and what it wrote
+// back.
+void ExpectWallBars(const CGuardWall& g, const CTwinVectorArray& bars, const CDPointArray& dots, const WallBars& w)
+{
+    ExpectPieces(bars, 0, w.pieces);
+    ExpectDots(dots, 0, w.dots);
+    EXPECT_NEAR(g.m_dLenRebarCalc1, w.h1, 1e-9);
+    EXPECT_NEAR(g.m_dLenRebarCalc2, w.h2, 1e-9);
+    EXPECT_EQ(g.m_dLenRebar1, g.m_dLenRebarCalc1);
+    EXPECT_EQ(g.m_dLenRebar2, g.m_dLenRebarCalc2);
+    EXPECT_EQ(g.m_dCtcRebar1, w.ctc);
+}
+
 }  // namespace
 
 TEST(RebarCentralWall, WallBarsAndWriteBack)
@@ -207,14 +220,7 @@ TEST(RebarCentralWall, WallBarsAndWriteBack)
         CDPointArray dots;
         g.GetTvRebarCenterGuard2(nullptr, outline, bars, dots, 10);
 
-        const WallBars w = ExpectedFullWall(-1);
-        ExpectPieces(bars, 0, w.pieces);
-        ExpectDots(dots, 0, w.dots);
-        EXPECT_NEAR(g.m_dLenRebarCalc1, w.h1, 1e-9);
-        EXPECT_NEAR(g.m_dLenRebarCalc2, w.h2, 1e-9);
-        EXPECT_EQ(g.m_dLenRebar1, g.m_dLenRebarCalc1);
-        EXPECT_EQ(g.m_dLenRebar2, g.m_dLenRebarCalc2);
-        EXPECT_EQ(g.m_dCtcRebar1, w.ctc);
+        ExpectWallBars(g, bars, dots, ExpectedFullWall(-1));
 
         // The worked figures of the default wall.
         const double t = 1e-3;
@@ -262,17 +268,13 @@ TEST(RebarCentralWall, FullWallEnteredLengthsOverrideComputed)
 
     // A second run keeps the replaced lengths and recomputes the rest anew.
     CGuardWall g;
-        MakeWall(g, kFull);
+    MakeWall(g, kFull);
     CTwinVectorArray bars, again;
     CDPointArray dots, dotsAgain;
     g.GetTvRebarCenterGuard2(nullptr, Outline(g), bars, dots, 10);
     g.m_dLenRebarCalc1 = g.m_dLenRebarCalc2 = 5;
     g.GetTvRebarCenterGuard2(nullptr, Outline(g), again, dotsAgain, 10);
-    const WallBars w = ExpectedFullWall(-1);
-    ExpectPieces(again, 0, w.pieces);
-    ExpectDots(dotsAgain, 0, w.dots);
-    EXPECT_NEAR(g.m_dLenRebarCalc1, w.h1, 1e-9);
-    EXPECT_NEAR(g.m_dLenRebarCalc2, w.h2, 1e-9);
+    ExpectWallBars(g, again, dotsAgain, ExpectedFullWall(-1));
 }
 
 TEST(RebarCentralWall, FullWallTiesBySteppedLevels)
@@ -333,7 +335,7 @@ TEST(RebarCentralWall, RowCountsAndMissedLevels)
 
     // A stored count beyond reason lays a bounded number of levels.
     CGuardWall g;
-        MakeWall(g, kFull);
+    MakeWall(g, kFull);
     g.m_dQtyRebar1 = 1e12;
     CTwinVectorArray bars;
     CDPointArray dots;
@@ -357,6 +359,23 @@ TEST(RebarCentralWall, RowCountsAndMissedLevels)
     }
 }
 
+TEST(RebarCentralWall, RightSideSuppliesHeightsTheLeftLacks)
+{
+    // A left side face without height gives no first height; both heights
+    // then come from the right side, and the lower ties follow them.
+    CGuardWall g;
+    MakeWall(g, kFull);
+    CTwinVectorArray outline = Outline(g);
+    outline[1].m_v1 = outline[1].m_v2;
+    CTwinVectorArray bars;
+    CDPointArray dots;
+    RunWall(g, outline, bars, dots);
+    const WallBars w = ExpectedFullWall(-1);
+    EXPECT_NEAR(g.m_dLenRebarCalc1, w.h1, 1e-9);
+    EXPECT_NEAR(g.m_dLenRebarCalc2, w.h2, 1e-9);
+    EXPECT_NEAR(bars[15].m_v1.y, outline[1].m_v1.y + w.h1, 1e-9);
+}
+
 TEST(RebarCentralWall, HalfWallAtTheLeftEdge)
 {
     CGuardWall g;
@@ -365,14 +384,7 @@ TEST(RebarCentralWall, HalfWallAtTheLeftEdge)
     CDPointArray dots;
     g.GetTvRebarCenterGuardHalf(nullptr, Outline(g), bars, dots, 10);
 
-    const WallBars w = ExpectedLeftHalfWall();
-    ExpectPieces(bars, 0, w.pieces);
-    ExpectDots(dots, 0, w.dots);
-    EXPECT_NEAR(g.m_dLenRebarCalc1, w.h1, 1e-9);
-    EXPECT_NEAR(g.m_dLenRebarCalc2, w.h2, 1e-9);
-    EXPECT_EQ(g.m_dLenRebar1, g.m_dLenRebarCalc1);
-    EXPECT_EQ(g.m_dLenRebar2, g.m_dLenRebarCalc2);
-    EXPECT_EQ(g.m_dCtcRebar1, w.ctc);
+    ExpectWallBars(g, bars, dots, ExpectedLeftHalfWall());
 
     // The worked figures of the default left half wall.
     const double t = 1e-3;
