@@ -209,7 +209,7 @@ void ExpectWallBars(const CGuardWall& g, const CTwinVectorArray& bars, const CDP
 
 }  // namespace
 
-TEST(RebarCentralWall, WallBarsAndWriteBack)
+TEST(RebarCentralWall, FullWallBarsAndWriteBack)
 {
     for (const BOOL bLeft : {FALSE, TRUE}) {  // the full wall has no deck side
         CGuardWall g;
@@ -301,14 +301,13 @@ TEST(RebarCentralWall, FullWallTiesBySteppedLevels)
 
 TEST(RebarCentralWall, RowCountsAndMissedLevels)
 {
-    const double h2 = ExpectedFullWall(-1).h2;
     // One space: the spacing, but neither rows nor corner points; fewer
     // than one (or not a number): spacing 0 instead of a division by zero.
     struct Case {
         double qty;
         double ctc;
     };
-    for (const Case c : {Case{1, std::floor(1240 - 78.977 - h2 + 0.5)}, Case{0.5, 0}, Case{-2, 0},
+    for (const Case c : {Case{1, 988}, Case{0.5, 0}, Case{-2, 0},
                          Case{std::numeric_limits<double>::quiet_NaN(), 0}}) {
         CGuardWall g;
         MakeWall(g, kFull);
@@ -316,7 +315,7 @@ TEST(RebarCentralWall, RowCountsAndMissedLevels)
         CTwinVectorArray bars;
         CDPointArray dots;
         g.GetTvRebarCenterGuard2(nullptr, Outline(g), bars, dots, 10);
-        EXPECT_NEAR(g.m_dCtcRebar1, c.ctc, 1e-9) << c.qty;
+        EXPECT_EQ(g.m_dCtcRebar1, c.ctc) << c.qty;  // 1240 - 251.711
         EXPECT_EQ(bars.GetSize(), 17) << c.qty;
         EXPECT_EQ(dots.GetSize(), 4) << c.qty;
 
@@ -326,7 +325,7 @@ TEST(RebarCentralWall, RowCountsAndMissedLevels)
         bars.RemoveAll();
         dots.RemoveAll();
         h.GetTvRebarCenterGuardHalf(nullptr, Outline(h), bars, dots, 10);
-        EXPECT_EQ(h.m_dCtcRebar1, c.qty == 1 ? 988 : 0) << c.qty;  // 1240 - 252.135
+        EXPECT_EQ(h.m_dCtcRebar1, c.ctc) << c.qty;  // 1240 - 252.135
         EXPECT_EQ(bars.GetSize(), 8) << c.qty;
         EXPECT_EQ(dots.GetSize(), 4) << c.qty;
         // No last level: the outer leg keeps its full height.
