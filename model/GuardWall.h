@@ -254,6 +254,18 @@ public:
     void GetTvRebarRailGuardFence(CKorvaneData* pBri, const CTwinVectorArray& tvArrGuard,
                                   CTwinVectorArray& tvArrRebar, CDPointArray& xyArrDot, double dDot) const;
 
+    // Central walls (barrier/GuardWallRebarCentralWall.cpp). Both append
+    // bar lines and bar points and write back the two computed heights, the
+    // entered lengths where negative, and the row spacing; pBri is not read.
+    // An outline without the items they index gives nothing.
+    // Full wall: two legs under a top cap, a lower bar on each side, ties.
+    void GetTvRebarCenterGuard2(CKorvaneData* pBri, const CTwinVectorArray& tvArr, CTwinVectorArray& tvArrRebar,
+                                CDPointArray& xyArrDot, double dDot);
+    // Half wall: the lower bar on the deck side only; the outer leg stops
+    // one spacing below the top.
+    void GetTvRebarCenterGuardHalf(CKorvaneData* pBri, const CTwinVectorArray& tvArr, CTwinVectorArray& tvArrRebar,
+                                   CDPointArray& xyArrDot, double dDot);
+
     long m_nType;
     long m_nNumberHDan;
     BOOL m_bRail;
