@@ -3,6 +3,8 @@
 
 #include "model/KorvaneData.h"
 
+class CBeamData;
+
 class CKorvaneApp : public CKorvaneData {
 public:
     CKorvaneApp();
@@ -12,6 +14,57 @@ public:
         CKorvaneData::operator=(obj);
         return *this;
     }
+
+    // --- girder plan geometry (KorvaneGirderPlan.cpp) -----------------------------
+    // A girder is girder nG of span nSpan of segment nSeg, or girder nG of the
+    // span starting at support nJijum (counted over the bridge). Its axis runs
+    // from its shoe on side 1 of that support to its shoe on side 0 of the
+    // next one; g is the slope between the two. bStt names the start end (at
+    // nJijum), else the end (at nJijum + 1); bUpper the girder top, else the
+    // shoe level; bLeft the flange edge left of the axis direction. Segment,
+    // span, support, side and girder numbers that name nothing raise
+    // CInvalidArgException.
+    //
+    // Unit plan direction of the axis (the zero vector for shoes that
+    // coincide) and (cos a, sin a) of the longitudinal angle a = atan(g).
+    CDPoint GetDirBeamPlan(long nSeg, long nSpan, long nG) const;
+    CDPoint GetDirBeamJong(long nSeg, long nSpan, long nG) const;
+    // Plan distance from the shoe to the girder end: the stored length laid
+    // along the slope (profile and crossfall), at the top shifted by the
+    // mid-span height's lean; the ByInputOption form with the slope terms
+    // and the end corrections of the girder-arrangement options.
+    double GetLenBeamGirToShoeActByUpper(long nJijum, long nG, BOOL bStt, BOOL bUpper) const;
+    double GetLenBeamGirToShoeByInputOption(long nJijum, long nG, BOOL bStt) const;
+    // Girder end on the axis, and the top-flange edge beside it (half the
+    // mid-span upper flange width off the axis).
+    CDPoint GetXyBeamSttEnd(long nJijum, long nG, BOOL bStt, BOOL bUpper) const;
+    CDPoint GetXyBeamSttEndLeftRight(long nJijum, long nG, BOOL bStt, BOOL bLeft, BOOL bUpper) const;
+    CDPoint GetXyBeamSttEndByInputOption(long nJijum, long nG, BOOL bStt) const;
+    CDPoint GetXyBeamSttEndLeftRightByInputOption(long nJijum, long nG, BOOL bStt, BOOL bLeft) const;
+    // Plan length end to end at shoe level, and the gap over the support
+    // after span nSpan to the same girder of the next span of the segment
+    // (0 for the segment's last span).
+    double GetLengthBeamPlan(long nSeg, long nSpan, long nG) const;
+    double GetLengthBetweenBeamToBeam(long nSeg, long nSpan, long nG) const;
+    // Offset from the base alignment of the point where the skew line at sta
+    // (vAng relative to the tangent) meets girder nG of the segment: its
+    // axis polyline over the segment's spans for a girder segment whose
+    // first span has girders at both ends, else its alignment and offset at
+    // the segment's first support. 0 when they do not meet.
+    double GetDisGirderFromCenLine(long nSeg, double sta, CDPoint vAng, long nG) const;
+    // (offset, elevation) of the top centre of girder nG under the slab on
+    // the skew line at sta, or of its bottom without bUpper.
+    CDPoint GetXyBeamFrontBase(double sta, CDPoint vAng, long nG, BOOL bUpper) const;
+    // The stored offset of the girder at a support side, or (bByShoe) the
+    // offset of its stored shoe point from the alignment set.
+    double GetDistGirderOnJijum(long nJijum, long nSide, long nG, BOOL bByShoe) const;
+    // Some segment has PSC or IPC girders; some segment has PF girders.
+    BOOL IsPSC() const;
+    BOOL IsPF() const;
+    // The supports lie within the base alignment's plan and profile.
+    BOOL IsValidStationOfDeck() const;
+    // Segment number at the first support of the given name (-1 for none).
+    long GetSegNoByJijumSz(CString sName, long nSide) const;
 
     // --- PSC girder slopes (KorvaneGradient.cpp) ------------------------------------
     // Girder nG of the span starting at support nJijum, on its alignment and
@@ -45,4 +98,15 @@ public:
     void GetPscBeamSectionProperty(CMap<CString, LPCTSTR, double, double>* pMap, long nSeg, long nSpan, long nG,
                                    double wc, double fck1, double fck2, double& dA, double& dI22, double& dI33,
                                    double& dK, BOOL bDanbu, long bComposite) const;
+
+private:
+    // --- girder plan helpers ------------------------------------------------------
+    // The support where span nSpan of segment nSeg starts.
+    long JijumOfSpan(long nSeg, long nSpan) const;
+    // The girder record of girder nG in the span starting at nJijum.
+    const CBeamData& BeamAt(long nJijum, long nG) const;
+    // The shoe points p1, p2 of the girder axis.
+    void GirderAxis(long nJijum, long nG, CDPoint& p1, CDPoint& p2) const;
+    // Segment number of a segment of the model; -1 for none.
+    long SegNumberOf(const CSegData* pSeg) const;
 };
