@@ -4,6 +4,7 @@
 #include "model/KorvaneData.h"
 
 class CBeamData;
+class CDPointArray;
 
 class CKorvaneApp : public CKorvaneData {
 public:
@@ -66,6 +67,43 @@ public:
     // Segment number at the first support of the given name (-1 for none).
     long GetSegNoByJijumSz(CString sName, long nSide) const;
 
+    // --- cross beams (KorvaneCrossBeam.cpp) --------------------------------------
+    // Cross beam nCross of girder nG of span nSpan of segment nSeg joins it to
+    // girder nG + 1. PSC girders take their cross beams from the girder
+    // record: 0 the start end cross beam, 1 .. m_nQtyCrossBeam (at most 5) the
+    // interior ones, m_nQtyCrossBeam + 1 the end one; other girders from the
+    // span's list of girder nG, entry k = (distance from the previous, angle
+    // to the girder in degrees). bLeft names the lower-flange edge left of
+    // the girder's direction; nPos -1 the face toward the girder start, 0 the
+    // middle, 1 the face toward its end; bAtThisGirder the end at girder nG,
+    // else the end at girder nG + 1. A cross beam or panel that does not
+    // exist gives (0, 0).
+    //
+    // Lower-flange edge at the girder end (the option-length end moved in by
+    // the segment's end-zone dimension at the segment's ends).
+    CDPoint GetPointCrossWebSttEnd(long nSeg, long nSpan, long nG, BOOL bStt, BOOL bLeft) const;
+    // Lower-flange edge at the start (bPanelStt) or end of web panel nPanel,
+    // or (bHunch) where its flange haunch ends.
+    CDPoint GetPointCrossWebHunchPlan(long nSeg, long nSpan, long nG, long nPanel, BOOL bPanelStt, BOOL bLeft,
+                                      BOOL bHunch) const;
+    // A PSC cross beam on the girder axis.
+    CDPoint GetPointCrossOnBeamCenter(long nSeg, long nSpan, long nG, long nCross) const;
+    CDPoint GetPointCrossBeamPlan(long nSeg, long nSpan, long nG, long nCross, long nPos, BOOL bAtThisGirder) const;
+    // Plan direction and (cos, sin) of the listed angle.
+    CDPoint GetDirCrossBeam(long nSeg, long nSpan, long nG, long nCross) const;
+    CDPoint GetAngleCrossBeam(long nSeg, long nSpan, long nG, long nCross) const;
+    // Direction from the cross beam's end at girder nG + 1 to its end at nG,
+    // relative to girder nG: between its flange-edge ends, or (Base) between
+    // the two girder axes, whose points go to pAtThis and pAtNext.
+    CDPoint GetAngleCrossBeamReal(long nSeg, long nSpan, long nG, long nCross) const;
+    CDPoint GetAngleCrossBeamBase(long nSeg, long nSpan, long nG, long nCross, CDPoint* pAtThis,
+                                  CDPoint* pAtNext) const;
+    // Fill the span lists (nSpan -1: every span of the segment): evenly
+    // spaced between the two shoes, or following the standard girder's cross
+    // beams; then the angles between neighbouring girders.
+    void SetDataDefaultCrossBeamArrange(long nSeg, long nSpan);
+    void SetAdjustCrossBeamByStdGirder(long nSeg, long nSpan);
+
     // --- PSC girder slopes (KorvaneGradient.cpp) ------------------------------------
     // Girder nG of the span starting at support nJijum, on its alignment and
     // offset at side 1 of that support. The slope of the girder laid from the
@@ -109,4 +147,14 @@ private:
     void GirderAxis(long nJijum, long nG, CDPoint& p1, CDPoint& p2) const;
     // Segment number of a segment of the model; -1 for none.
     long SegNumberOf(const CSegData* pSeg) const;
+
+    // --- cross beam helpers ---------------------------------------------------------
+    // The span record of span nSpan of segment nSeg.
+    CSpanData& SpanAt(long nSeg, long nSpan) const;
+    // Girders of a span that have a cross-beam list.
+    static long QtyGirderWithList(const CSpanData& span);
+    // The entries of girder nG's list, or NULL for a girder without one.
+    static const CDPointArray* CrossBeamList(const CSpanData& span, long nG);
+    // The angles of every girder but the last toward its right neighbour.
+    void SetCrossBeamAngles(long nSeg, long nSpan);
 };
