@@ -104,6 +104,36 @@ public:
     void SetDataDefaultCrossBeamArrange(long nSeg, long nSpan);
     void SetAdjustCrossBeamByStdGirder(long nSeg, long nSpan);
 
+    // --- girder elevations and gradients (KorvaneGirderEl.cpp) --------------------
+    // A support side (nJijum, nSide) names its segment and the span of it that
+    // starts at the support (at the segment's last support, the span that
+    // ends there). sta and dis: a station and offset of the square section.
+    // Elevations in millimetres; the results that the model rounds are
+    // rounded to 3 decimals.
+    //
+    // Lowest pavement height (relative to the profile) over the top-flange
+    // edges, widened by the layout's width beside the flange: of the girder
+    // nearest to dis, or of every girder of a span under a level slab
+    // underside; 20000000 for a span without girders.
+    double GetElevationAsconFlangeUpperLeftOrRigh(long nJijum, long nSide, double sta, double dis) const;
+    // Pavement height at dis above that value.
+    double GetThickSlabAsconOnJijum(long nJijum, long nSide, double sta, double dis) const;
+    // Girder top elevation under offset dis, and at plan length x along
+    // girder nG from its start end.
+    double GetElevationGirderTop(long nJijum, long nSide, double sta, double dis) const;
+    double GetElevationGirderTop(long nSeg, long nSpan, long nG, double x) const;
+    // Girder height measured along its slope.
+    double GetHeightGirder(long nJijum, long nSide, long nG) const;
+    // Bridge seat elevation under shoe nRow of a support side, less dDeduct.
+    double GetElevationOnBridgeSeatTop(long nRow, long nJijum, long nSide, double dDeduct) const;
+    // Vertical offset of the road surface over the straight line between the
+    // top ends of a PSC girder, at plan distance dist along the girder from
+    // its start end (top, or shoe level without bUpper); pFile, when given,
+    // receives one report row (after a header for dist 0). The largest
+    // offset over 51 points of the girder length.
+    double GetHeightJongGeoPscBeam(long nSeg, long nSpan, long nG, double dist, BOOL bUpper, CStdioFile* pFile) const;
+    double GetHeightJongGeoPscBeamMax(long nSeg, long nSpan, long nG) const;
+
     // --- PSC girder slopes (KorvaneGradient.cpp) ------------------------------------
     // Girder nG of the span starting at support nJijum, on its alignment and
     // offset at side 1 of that support. The slope of the girder laid from the
@@ -157,4 +187,10 @@ private:
     static const CDPointArray* CrossBeamList(const CSpanData& span, long nG);
     // The angles of every girder but the last toward its right neighbour.
     void SetCrossBeamAngles(long nSeg, long nSpan);
+
+    // --- girder elevation helpers ---------------------------------------------------
+    // The segment of a support side and the span of it the side names.
+    const CSegData& SegAtSide(long nJijum, long nSide, long& nSpan) const;
+    // Station (0 without a foot) and offset of xy on an alignment.
+    static void StaDisOn(const CLineInfo& line, CDPoint xy, double& sta, double& dis);
 };
