@@ -30,6 +30,14 @@ double SumX(const CDPointArray& arr, long k)
     return sum;
 }
 
+// The spans an arrangement member works on: nSpan, or (-1) every span of
+// the segment that has a record.
+void SpanRange(const CSegData& seg, long nSpan, long& nFirst, long& nLast)
+{
+    nFirst = nSpan < 0 ? 0 : nSpan;
+    nLast = nSpan < 0 ? std::min(seg.m_nQtySpan, seg.GetSizeSpan()) - 1 : nSpan;
+}
+
 // The plan frame of one girder: its shoe-level ends, direction and left
 // normal, and the girder record.
 struct GirderFrame {
@@ -288,9 +296,8 @@ void CKorvaneApp::SetCrossBeamAngles(long nSeg, long nSpan)
 
 void CKorvaneApp::SetDataDefaultCrossBeamArrange(long nSeg, long nSpan)
 {
-    const CSegData* pSeg = GetSegData(nSeg);
-    const long nFirst = nSpan < 0 ? 0 : nSpan;
-    const long nLast = nSpan < 0 ? std::min(pSeg->m_nQtySpan, pSeg->GetSizeSpan()) - 1 : nSpan;
+    long nFirst = 0, nLast = 0;
+    SpanRange(*GetSegData(nSeg), nSpan, nFirst, nLast);
     for (long s = nFirst; s <= nLast; ++s) {
         CSpanData& span = SpanAt(nSeg, s);
         span.ClearCrossBeamArrange();
@@ -319,9 +326,8 @@ void CKorvaneApp::SetDataDefaultCrossBeamArrange(long nSeg, long nSpan)
 
 void CKorvaneApp::SetAdjustCrossBeamByStdGirder(long nSeg, long nSpan)
 {
-    const CSegData* pSeg = GetSegData(nSeg);
-    const long nFirst = nSpan < 0 ? 0 : nSpan;
-    const long nLast = nSpan < 0 ? std::min(pSeg->m_nQtySpan, pSeg->GetSizeSpan()) - 1 : nSpan;
+    long nFirst = 0, nLast = 0;
+    SpanRange(*GetSegData(nSeg), nSpan, nFirst, nLast);
     for (long sp = nFirst; sp <= nLast; ++sp) {
         CSpanData& span = SpanAt(nSeg, sp);
         const long nQty = QtyGirderWithList(span);
