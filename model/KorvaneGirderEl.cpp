@@ -162,7 +162,9 @@ double CKorvaneApp::GetElevationOnBridgeSeatTop(long nRow, long nJijum, long nSi
     double R = Round(GetElevationGirderTop(nJijum, nSide, s, d), 3) - Round(GetHeightGirder(nJijum, nSide, g), 3) -
                dDeduct;
     if (seg.IsPSC()) {
-        const double m = GetHeightJongGeoPscBeamMax(SegNumberOf(&seg), k, g);
+        // The girder of side 0 lies in the span that ends at the support.
+        const long kGirder = nSide == 0 ? std::max(0L, nJijum - seg.m_nJijumStt - 1) : k;
+        const double m = GetHeightJongGeoPscBeamMax(SegNumberOf(&seg), kGirder, g);
         if (m_bApplyHeightJongPscSeat && m < 0)
             R += m;
     }

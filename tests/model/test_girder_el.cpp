@@ -240,6 +240,13 @@ TEST(GirderEl, BridgeSeatUnderABearing)
     ASSERT_LT(m, 0);
     p.m_bApplyHeightJongPscSeat = 1;
     EXPECT_NEAR(p.GetElevationOnBridgeSeatTop(1, 1, 1, 0), plain + m, 1e-9);
+    // On side 0 of support 2 the girder of span 1, not that of span 2.
+    const double m2 = p.GetHeightJongGeoPscBeamMax(0, 2, 1);
+    ASSERT_GT(std::fabs(m2 - m), 1);
+    p.m_bApplyHeightJongPscSeat = 0;
+    const double plain2 = p.GetElevationOnBridgeSeatTop(1, 2, 0, 0);
+    p.m_bApplyHeightJongPscSeat = 1;
+    EXPECT_NEAR(p.GetElevationOnBridgeSeatTop(1, 2, 0, 0), plain2 + m, 1e-9);
 
     // The girder top at length x stands on that seat and follows the slope.
     const CDPoint jong = p.GetDirBeamJong(0, 1, 1);
