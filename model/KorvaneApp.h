@@ -3,6 +3,9 @@
 
 #include "model/KorvaneData.h"
 
+class CBeamData;
+class CDPointArray;
+
 class CKorvaneApp : public CKorvaneData {
 public:
     CKorvaneApp();
@@ -12,6 +15,124 @@ public:
         CKorvaneData::operator=(obj);
         return *this;
     }
+
+    // --- girder plan geometry (KorvaneGirderPlan.cpp) -----------------------------
+    // A girder is girder nG of span nSpan of segment nSeg, or girder nG of the
+    // span starting at support nJijum (counted over the bridge). Its axis runs
+    // from its shoe on side 1 of that support to its shoe on side 0 of the
+    // next one; g is the slope between the two. bStt names the start end (at
+    // nJijum), else the end (at nJijum + 1); bUpper the girder top, else the
+    // shoe level; bLeft the flange edge left of the axis direction. Segment,
+    // span, support, side and girder numbers that name nothing raise
+    // CInvalidArgException.
+    //
+    // Unit plan direction of the axis (the zero vector for shoes that
+    // coincide) and (cos a, sin a) of the longitudinal angle a = atan(g).
+    CDPoint GetDirBeamPlan(long nSeg, long nSpan, long nG) const;
+    CDPoint GetDirBeamJong(long nSeg, long nSpan, long nG) const;
+    // Plan distance from the shoe to the girder end: the stored length laid
+    // along the slope (profile and crossfall), at the top shifted by the
+    // mid-span height's lean; the ByInputOption form with the slope terms
+    // and the end corrections of the girder-arrangement options.
+    double GetLenBeamGirToShoeActByUpper(long nJijum, long nG, BOOL bStt, BOOL bUpper) const;
+    double GetLenBeamGirToShoeByInputOption(long nJijum, long nG, BOOL bStt) const;
+    // Girder end on the axis, and the top-flange edge beside it (half the
+    // mid-span upper flange width off the axis).
+    CDPoint GetXyBeamSttEnd(long nJijum, long nG, BOOL bStt, BOOL bUpper) const;
+    CDPoint GetXyBeamSttEndLeftRight(long nJijum, long nG, BOOL bStt, BOOL bLeft, BOOL bUpper) const;
+    CDPoint GetXyBeamSttEndByInputOption(long nJijum, long nG, BOOL bStt) const;
+    CDPoint GetXyBeamSttEndLeftRightByInputOption(long nJijum, long nG, BOOL bStt, BOOL bLeft) const;
+    // Plan length end to end at shoe level, and the gap over the support
+    // after span nSpan to the same girder of the next span of the segment
+    // (0 for the segment's last span).
+    double GetLengthBeamPlan(long nSeg, long nSpan, long nG) const;
+    double GetLengthBetweenBeamToBeam(long nSeg, long nSpan, long nG) const;
+    // Offset from the base alignment of the point where the skew line at sta
+    // (vAng relative to the tangent) meets girder nG of the segment: its
+    // axis polyline over the segment's spans for a girder segment whose
+    // first span has girders at both ends, else its alignment and offset at
+    // the segment's first support. 0 when they do not meet.
+    double GetDisGirderFromCenLine(long nSeg, double sta, CDPoint vAng, long nG) const;
+    // (offset, elevation) of the top centre of girder nG under the slab on
+    // the skew line at sta, or of its bottom without bUpper.
+    CDPoint GetXyBeamFrontBase(double sta, CDPoint vAng, long nG, BOOL bUpper) const;
+    // The stored offset of the girder at a support side, or (bByShoe) the
+    // offset of its stored shoe point from the alignment set.
+    double GetDistGirderOnJijum(long nJijum, long nSide, long nG, BOOL bByShoe) const;
+    // Some segment has PSC or IPC girders; some segment has PF girders.
+    BOOL IsPSC() const;
+    BOOL IsPF() const;
+    // The supports lie within the base alignment's plan and profile.
+    BOOL IsValidStationOfDeck() const;
+    // Segment number at the first support of the given name (-1 for none).
+    long GetSegNoByJijumSz(CString sName, long nSide) const;
+
+    // --- cross beams (KorvaneCrossBeam.cpp) --------------------------------------
+    // Cross beam nCross of girder nG of span nSpan of segment nSeg joins it to
+    // girder nG + 1. PSC girders take their cross beams from the girder
+    // record: 0 the start end cross beam, 1 .. m_nQtyCrossBeam (at most 5) the
+    // interior ones, m_nQtyCrossBeam + 1 the end one; other girders from the
+    // span's list of girder nG, entry k = (distance from the previous, angle
+    // to the girder in degrees). bLeft names the lower-flange edge left of
+    // the girder's direction; nPos -1 the face toward the girder start, 0 the
+    // middle, 1 the face toward its end; bAtThisGirder the end at girder nG,
+    // else the end at girder nG + 1. A cross beam or panel that does not
+    // exist gives (0, 0).
+    //
+    // Lower-flange edge at the girder end (the option-length end moved in by
+    // the segment's end-zone dimension at the segment's ends).
+    CDPoint GetPointCrossWebSttEnd(long nSeg, long nSpan, long nG, BOOL bStt, BOOL bLeft) const;
+    // Lower-flange edge at the start (bPanelStt) or end of web panel nPanel,
+    // or (bHunch) where its flange haunch ends.
+    CDPoint GetPointCrossWebHunchPlan(long nSeg, long nSpan, long nG, long nPanel, BOOL bPanelStt, BOOL bLeft,
+                                      BOOL bHunch) const;
+    // A PSC cross beam on the girder axis.
+    CDPoint GetPointCrossOnBeamCenter(long nSeg, long nSpan, long nG, long nCross) const;
+    CDPoint GetPointCrossBeamPlan(long nSeg, long nSpan, long nG, long nCross, long nPos, BOOL bAtThisGirder) const;
+    // Plan direction and (cos, sin) of the listed angle.
+    CDPoint GetDirCrossBeam(long nSeg, long nSpan, long nG, long nCross) const;
+    CDPoint GetAngleCrossBeam(long nSeg, long nSpan, long nG, long nCross) const;
+    // Direction from the cross beam's end at girder nG + 1 to its end at nG,
+    // relative to girder nG: between its flange-edge ends, or (Base) between
+    // the two girder axes, whose points go to pAtThis and pAtNext.
+    CDPoint GetAngleCrossBeamReal(long nSeg, long nSpan, long nG, long nCross) const;
+    CDPoint GetAngleCrossBeamBase(long nSeg, long nSpan, long nG, long nCross, CDPoint* pAtThis,
+                                  CDPoint* pAtNext) const;
+    // Fill the span lists (nSpan -1: every span of the segment): evenly
+    // spaced between the two shoes, or following the standard girder's cross
+    // beams; then the angles between neighbouring girders.
+    void SetDataDefaultCrossBeamArrange(long nSeg, long nSpan);
+    void SetAdjustCrossBeamByStdGirder(long nSeg, long nSpan);
+
+    // --- girder elevations and gradients (KorvaneGirderEl.cpp) --------------------
+    // A support side (nJijum, nSide) names its segment and the span of it that
+    // starts at the support (at the segment's last support, the span that
+    // ends there). sta and dis: a station and offset of the square section.
+    // Elevations in millimetres; the results that the model rounds are
+    // rounded to 3 decimals.
+    //
+    // Lowest pavement height (relative to the profile) over the top-flange
+    // edges, widened by the layout's width beside the flange: of the girder
+    // nearest to dis, or of every girder of a span under a level slab
+    // underside; 20000000 for a span without girders.
+    double GetElevationAsconFlangeUpperLeftOrRigh(long nJijum, long nSide, double sta, double dis) const;
+    // Pavement height at dis above that value.
+    double GetThickSlabAsconOnJijum(long nJijum, long nSide, double sta, double dis) const;
+    // Girder top elevation under offset dis, and at plan length x along
+    // girder nG from its start end.
+    double GetElevationGirderTop(long nJijum, long nSide, double sta, double dis) const;
+    double GetElevationGirderTop(long nSeg, long nSpan, long nG, double x) const;
+    // Girder height measured along its slope.
+    double GetHeightGirder(long nJijum, long nSide, long nG) const;
+    // Bridge seat elevation under shoe nRow of a support side, less dDeduct.
+    double GetElevationOnBridgeSeatTop(long nRow, long nJijum, long nSide, double dDeduct) const;
+    // Vertical offset of the road surface over the straight line between the
+    // top ends of a PSC girder, at plan distance dist along the girder from
+    // its start end (top, or shoe level without bUpper); pFile, when given,
+    // receives one report row (after a header for dist 0). The largest
+    // offset over 51 points of the girder length.
+    double GetHeightJongGeoPscBeam(long nSeg, long nSpan, long nG, double dist, BOOL bUpper, CStdioFile* pFile) const;
+    double GetHeightJongGeoPscBeamMax(long nSeg, long nSpan, long nG) const;
 
     // --- PSC girder slopes (KorvaneGradient.cpp) ------------------------------------
     // Girder nG of the span starting at support nJijum, on its alignment and
@@ -45,4 +166,31 @@ public:
     void GetPscBeamSectionProperty(CMap<CString, LPCTSTR, double, double>* pMap, long nSeg, long nSpan, long nG,
                                    double wc, double fck1, double fck2, double& dA, double& dI22, double& dI33,
                                    double& dK, BOOL bDanbu, long bComposite) const;
+
+private:
+    // --- girder plan helpers ------------------------------------------------------
+    // The support where span nSpan of segment nSeg starts.
+    long JijumOfSpan(long nSeg, long nSpan) const;
+    // The girder record of girder nG in the span starting at nJijum.
+    const CBeamData& BeamAt(long nJijum, long nG) const;
+    // The shoe points p1, p2 of the girder axis.
+    void GirderAxis(long nJijum, long nG, CDPoint& p1, CDPoint& p2) const;
+    // Segment number of a segment of the model; -1 for none.
+    long SegNumberOf(const CSegData* pSeg) const;
+
+    // --- cross beam helpers ---------------------------------------------------------
+    // The span record of span nSpan of segment nSeg.
+    CSpanData& SpanAt(long nSeg, long nSpan) const;
+    // Girders of a span that have a cross-beam list.
+    static long QtyGirderWithList(const CSpanData& span);
+    // The entries of girder nG's list, or NULL for a girder without one.
+    static const CDPointArray* CrossBeamList(const CSpanData& span, long nG);
+    // The angles of every girder but the last toward its right neighbour.
+    void SetCrossBeamAngles(long nSeg, long nSpan);
+
+    // --- girder elevation helpers ---------------------------------------------------
+    // The segment of a support side and the span of it the side names.
+    const CSegData& SegAtSide(long nJijum, long nSide, long& nSpan) const;
+    // Station (0 without a foot) and offset of xy on an alignment.
+    static void StaDisOn(const CLineInfo& line, CDPoint xy, double& sta, double& dis);
 };

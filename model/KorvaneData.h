@@ -468,7 +468,6 @@ protected:
     // point on side 0 of the next support.
     double GiulJongShoeToShoe(long nJijum, long nG, int bProfile, int bPave) const;
 
-private:
     // The support or segment at n; raises CInvalidArgException when n is
     // outside the list (a number the caller must keep in range).
     CJijumData* JijumAt(long n) const;
@@ -477,6 +476,14 @@ private:
     // exceed the support list (a host's or an archive's value), and supports
     // beyond the list are skipped.
     long LastJijumToVisit(long nLast) const;
+    // The support for a shoe query; CInvalidArgException for a side other
+    // than 0 and 1.
+    const CJijumData* JijumSideAt(long nJijum, long nSide) const;
+    // The base alignment and alignment n; CInvalidArgException when missing.
+    const CLineInfo& LineBaseRef() const;
+    const CLineInfo& LineRef(long n) const;
+
+private:
     void ResetSearchWindow();
 
     // --- track bed helpers -------------------------------------------------------------
@@ -486,18 +493,12 @@ private:
     void DosangCornerHeights(double sta, CDPoint vAng, long n, double& h2, double& h3) const;
 
     // --- shoe line helpers -------------------------------------------------------------
-    // The support for a shoe query; CInvalidArgException for a side other
-    // than 0 and 1.
-    const CJijumData* JijumSideAt(long nJijum, long nSide) const;
     // Shoes of a support side as GetXyShoe counts them.
     long QtyShoe(long nJijum, long nSide) const;
     // Station where the shoe line of a side crosses the base alignment.
     double StaShoeLine(long nJijum, long nSide) const;
 
     // --- slab geometry helpers ------------------------------------------------------
-    // The base alignment and alignment n; CInvalidArgException when missing.
-    const CLineInfo& LineBaseRef() const;
-    const CLineInfo& LineRef(long n) const;
     // The support and side a station-based slab query works at.
     void GetJijumSideBySta(double sta, long& nJijum, long& nSide) const;
     // The slab-edge queries at a given support side.

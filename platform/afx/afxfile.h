@@ -1,6 +1,7 @@
 // Files: CFile on the operating system's files, CMemFile in memory.
 #pragma once
 
+#include <cstring>
 #include <vector>
 
 #include "platform/afx/afxexcept.h"
@@ -52,6 +53,16 @@ public:
 protected:
     int m_fd = -1;
     CString m_strFileName;
+};
+
+// A text file: lines go out as they stand (no newline translation).
+class CStdioFile : public CFile {
+public:
+    CStdioFile() = default;
+    // Opens the file or throws CFileException.
+    CStdioFile(LPCTSTR lpszFileName, UINT nOpenFlags) : CFile(lpszFileName, nOpenFlags) {}
+
+    virtual void WriteString(LPCTSTR lpsz) { Write(lpsz, static_cast<UINT>(std::strlen(lpsz))); }
 };
 
 // A file in memory that grows as it is written. Attach copies a buffer in for

@@ -16,10 +16,12 @@
 #include <initializer_list>
 #include <vector>
 
+#include "model/BeamData.h"
 #include "model/HDanData.h"
 #include "model/JijumData.h"
 #include "model/KorvaneApp.h"
 #include "model/SegData.h"
+#include "model/SpanData.h"
 #include "platform/alignment/LineInfo.h"
 #include "util/PlaneGeometry.h"
 #include "util/Rounding.h"
@@ -174,6 +176,48 @@ public:
         CString msg;
         EXPECT_TRUE(pLine->SetDataIp(msg)) << msg.GetString();
         return pLine;
+    }
+    // Girders of every span at the given offsets from the base alignment
+    // (girder records of height H and flange width W in both sections,
+    // girder-end-to-shoe lengths ls and le), their shoes dShoe inside each
+    // support on their offset. offs[g] may hold one offset per support.
+    void SetGirders(const std::vector<std::vector<double>>& offs, double dShoe, double H = 1800, double W = 600,
+                    double ls = 400, double le = 500)
+    {
+        const long nQty = static_cast<long>(offs.size());
+        auto offAt = [&](long g, long j) {
+            const std::vector<double>& o = offs[g];
+            return o.size() == 1 ? o[0] : o[j];
+        };
+        for (long j = 0; j < p.GetQtyJijum(); ++j) {
+            CJijumData* pJ = p.GetJijum(j);
+            for (int s = 0; s < 2; ++s) {
+                pJ->m_nQtyGirder[s] = nQty;
+                pJ->m_nTypeBeam[s] = 0;
+                for (long g = 0; g < nQty; ++g) {
+                    pJ->m_nNumLine[s][g] = 0;
+                    pJ->m_dDisGirderFrLine[s][g] = offAt(g, j);
+                    pJ->m_xyShoe[s][g] = Point(Sta(j) + (s ? dShoe : -dShoe), offAt(g, j));
+                }
+            }
+        }
+        CSegData* pSeg = p.GetSegData(0);
+        for (long n = 0; n < pSeg->GetSizeSpan(); ++n) {
+            CSpanData* pSpan = pSeg->GetSpan(n);
+            pSpan->MakeBeam(nQty, 4);
+            for (long g = 0; g < nQty; ++g) {
+                CBeamData* pBeam = pSpan->GetBeamData(g);
+                for (CBeamSection* pSec : {pBeam->m_pSectionDanbu, pBeam->m_pSectionMid}) {
+                    pSec->m_nType = 4;
+                    pSec->m_dD13 = W;
+                    pSec->m_dD15 = H;
+                    pSec->m_dD16 = 0;
+                }
+                pBeam->m_dLenGirderToShoeStt = ls;
+                pBeam->m_dLenGirderToShoeEnd = le;
+                pBeam->m_dLenBeam = 30000 - 2 * dShoe + ls + le;
+            }
+        }
     }
     double Sta(long j) { return p.GetStaOnJijum(j); }
     // Middle of span 1.

@@ -1,0 +1,236 @@
+// Vertical geometry of girders: pavement over the top flange, slab and
+// pavement thickness above a girder, girder top elevations, girder heights
+// along the slope, bridge seat elevations, and the vertical offset between
+// the road surface and the straight top of a PSC girder with its report.
+#include <algorithm>
+#include <cmath>
+
+#include "model/BeamData.h"
+#include "model/HDanData.h"
+#include "model/JijumData.h"
+#include "model/KorvaneApp.h"
+#include "model/SegData.h"
+#include "model/SpanData.h"
+#include "platform/alignment/LineInfo.h"
+#include "util/Rounding.h"
+
+namespace {
+
+// The far value of the flange search: no girder has been met.
+constexpr double kFar = 20000000;
+
+// The girder type whose slab rests without girders of its own height.
+constexpr long kTypeGirderSlab = 6;
+
+}  // namespace
+
+// --- helpers ---------------------------------------------------------------------------
+
+const CSegData& CKorvaneApp::SegAtSide(long nJijum, long nSide, long& nSpan) const
+{
+    JijumSideAt(nJijum, nSide);
+    const CSegData* pSeg = GetSegDataByJijum(nJijum, nSide);
+    if (!pSeg)
+        AfxThrowInvalidArgException();
+    nSpan = nJijum - pSeg->m_nJijumStt;
+    if (nSpan >= pSeg->m_nQtySpan)
+        --nSpan;
+    return *pSeg;
+}
+
+void CKorvaneApp::StaDisOn(const CLineInfo& line, CDPoint xy, double& sta, double& dis)
+{
+    sta = 0;
+    if (!line.GetStationMatchVerticalByXy(xy, sta))
+        sta = 0;
+    dis = line.GetDisMatchVerticalByXy(xy);
+}
+
+// --- pavement and slab over the girders -------------------------------------------------------
+
+double CKorvaneApp::GetElevationAsconFlangeUpperLeftOrRigh(long nJijum, long nSide, double sta, double dis) const
+{
+    long k = 0;
+    const CSegData& seg = SegAtSide(nJijum, nSide, k);
+    const CSpanData* pSpan = seg.GetSpan(k);
+    if (!pSpan)
+        AfxThrowInvalidArgException();
+    const long nSeg = SegNumberOf(&seg);
+    const double r = seg.m_pHDanData->m_dWidthBesideFlange;
+    // Girders beyond the support's girder table have no axis.
+    const long nQty = std::min<long>(static_cast<long>(pSpan->m_arrBeam.GetSize()), CJijumData::nMaxGirder);
+    if (nQty == 0)
+        return kFar;
+
+    std::vector<double> dg(nQty);
+    long nNear = 0;
+    double dNear = kFar;
+    for (long g = 0; g < nQty; ++g) {
+        dg[g] = GetDisGirderFromCenLine(nSeg, sta, CDPoint(0, 1), g);
+        if (std::fabs(dg[g] - dis) < dNear) {
+            dNear = std::fabs(dg[g] - dis);
+            nNear = g;
+        }
+    }
+    auto lowest = [&](long g, double w) {
+        return std::min(GetElAsconActByStationWithoutEL(sta, dg[g] - w - r),
+                        GetElAsconActByStationWithoutEL(sta, dg[g] + w + r));
+    };
+    if (seg.m_pHDanData->m_bLevelSlabLower && nQty != 1) {
+        double el = kFar;
+        for (long g = 0; g < nQty; ++g)
+            el = std::min(el, lowest(g, pSpan->GetBeamData(g)->GetWidthUpper() / 2));
+        return el;
+    }
+    return lowest(nNear, seg.IsPF() ? 0 : pSpan->GetBeamData(nNear)->GetWidthUpper() / 2);
+}
+
+double CKorvaneApp::GetThickSlabAsconOnJijum(long nJijum, long nSide, double sta, double dis) const
+{
+    return GetElAsconActByStationWithoutEL(sta, dis) - GetElevationAsconFlangeUpperLeftOrRigh(nJijum, nSide, sta, dis);
+}
+
+double CKorvaneApp::GetElevationGirderTop(long nJijum, long nSide, double sta, double dis) const
+{
+    long k = 0;
+    const CSegData& seg = SegAtSide(nJijum, nSide, k);
+    const double E = GetElAsconActByStationWithoutEL(sta, dis) + m_pLineInfoApp->GetElevationPlanEl(sta);
+    const double P = GetThickPave(SegNumberOf(&seg));
+    const double slab = seg.m_pHDanData->m_dThickSlab;
+    double T;
+    if (seg.m_nTypeGirder == kTypeGirderSlab)
+        T = slab;
+    else
+        T = GetThickSlabAsconOnJijum(nJijum, nSide, sta, dis) + (seg.IsPF() ? 0 : slab);
+    return Round(E, 3) - Round(P, 3) - Round(T, 3);
+}
+
+double CKorvaneApp::GetElevationGirderTop(long nSeg, long nSpan, long nG, double x) const
+{
+    const long j = JijumOfSpan(nSeg, nSpan);
+    const CSegData* pSeg = GetSegData(nSeg);
+    const CDPoint t = GetXyBeamSttEnd(j, nG, 1, 1);
+    const CDPoint u = GetDirBeamPlan(nSeg, nSpan, nG);
+    const CDPoint jong = GetDirBeamJong(nSeg, nSpan, nG);
+    const CDPoint Q = t + u * (x * jong.x);
+
+    if (pSeg->IsPSC()) {
+        const CBeamData& beam = BeamAt(j, nG);
+        return GetElevationOnBridgeSeatTop(nG, j, 1, 0) + beam.GetHeightBeam() * jong.x +
+               (x - beam.m_dLenGirderToShoeStt) * jong.y;
+    }
+    double s = 0, d = 0;
+    StaDisOn(*m_pLineInfoApp, Q, s, d);
+    const double E = GetElAsconActByStationWithoutEL(s, d) + m_pLineInfoApp->GetElevationPlanEl(s);
+    const double T = GetThickSlabAsconOnJijum(j, nSpan == 0 ? 1 : 0, s, d) + pSeg->m_pHDanData->m_dThickSlab;
+    return Round(E, 3) - Round(GetThickPave(nSeg), 3) - Round(T, 3);
+}
+
+// --- girder heights and bridge seats ----------------------------------------------------------
+
+double CKorvaneApp::GetHeightGirder(long nJijum, long nSide, long nG) const
+{
+    long k = 0;
+    const CSegData& seg = SegAtSide(nJijum, nSide, k);
+    const CSpanData* pSpan = seg.GetSpan(k);
+    if (!pSpan)
+        AfxThrowInvalidArgException();
+    const CBeamData& beam = *pSpan->GetBeamData(GirderAt(nG));
+    const double g = seg.IsPSC() ? GetGiulJongPscByShoeXy(nJijum, nG, 1, 1) : 0;
+    double H;
+    if (seg.IsBeamBridge())
+        H = beam.GetHeightBeam();
+    else
+        H = (nJijum == seg.m_nJijumEnd ? beam.m_pSectionDanbu : beam.m_pSectionMid)->GetHeightBeam();
+    return H * std::sqrt(g * g + 1);
+}
+
+double CKorvaneApp::GetElevationOnBridgeSeatTop(long nRow, long nJijum, long nSide, double dDeduct) const
+{
+    long k = 0;
+    const CSegData& seg = SegAtSide(nJijum, nSide, k);
+    const CJijumData* pJ = JijumSideAt(nJijum, nSide);
+    const long g = GetNumberBeamByRowShoe(nRow, nJijum, nSide);
+    const CDPoint p = GetXyShoe(nJijum, nSide, nRow);
+    double s = 0, d = 0;
+    StaDisOn(*m_pLineInfoApp, p, s, d);
+    if (seg.m_nTypeGirder == kTypeGirderSlab) {
+        if (nRow < 0 || nRow >= CJijumData::nMaxBearing)
+            AfxThrowInvalidArgException();
+        d = m_pLineInfoApp->GetDisMatchVerticalByXy(pJ->m_xyBearing[nSide][GirderAt(g)][nRow]);
+    }
+    double R = Round(GetElevationGirderTop(nJijum, nSide, s, d), 3) - Round(GetHeightGirder(nJijum, nSide, g), 3) -
+               dDeduct;
+    if (seg.IsPSC()) {
+        // The girder of side 0 lies in the span that ends at the support.
+        const long kGirder = nSide == 0 ? std::max(0L, nJijum - seg.m_nJijumStt - 1) : k;
+        const double m = GetHeightJongGeoPscBeamMax(SegNumberOf(&seg), kGirder, g);
+        if (m_bApplyHeightJongPscSeat && m < 0)
+            R += m;
+    }
+    if (m_bApplyHeightSeatOffset)
+        R -= pJ->m_dHeightSeatOffset[nSide];
+    return R;
+}
+
+// --- PSC girder top against the road surface -----------------------------------------------------
+
+double CKorvaneApp::GetHeightJongGeoPscBeam(long nSeg, long nSpan, long nG, double dist, BOOL bUpper,
+                                            CStdioFile* pFile) const
+{
+    const long j = JijumOfSpan(nSeg, nSpan);
+    const CLineInfo& A = LineRef(JijumAt(j)->GetNumLine(1, GirderAt(nG)));
+    const CDPoint tS = GetXyBeamSttEnd(j, nG, 1, 1), tE = GetXyBeamSttEnd(j, nG, 0, 1);
+    double sS = 0, dS = 0, sE = 0, dE = 0;
+    StaDisOn(A, tS, sS, dS);
+    StaDisOn(A, tE, sE, dE);
+    const double eS = GetElAsconActByStation(sS, dS), eE = GetElAsconActByStation(sE, dE);
+    // Top ends that coincide give no slope.
+    const double len = (tE - tS).GetLength();
+    const double a = len == 0 ? 0 : std::atan2((eE - eS) / len, 1.0);
+
+    const CDPoint u = GetDirBeamPlan(nSeg, nSpan, nG);
+    const CDPoint H = GetXyBeamSttEnd(j, nG, 1, bUpper) + u * (dist * std::cos(a));
+    double s = 0, dH = 0;
+    StaDisOn(A, H, s, dH);
+    const double eH = GetElAsconActByStation(s, dH);
+    const double K = (H - tS).GetLength() / std::cos(a) * std::sin(a) + eS;
+
+    if (pFile) {
+        CString line;
+        if (dist == 0) {
+            line.Format("SEG %d, SPAN %d, BEAM %d\n\n", static_cast<int>(nSeg + 1), static_cast<int>(nSpan + 1),
+                        static_cast<int>(nG + 1));
+            pFile->WriteString(line);
+            const CDPoint s1 = GetXyShoe(j, 1, nG), s2 = GetXyShoe(j + 1, 0, nG);
+            line.Format("받침 좌표 : 시점(%.5f,%.5f), 종점(%.5f,%.5f)\n\n", s1.y, s1.x, s2.y, s2.x);
+            pFile->WriteString(line);
+            line.Format("빔상단의 끝단 좌표\n");
+            pFile->WriteString(line);
+            line.Format(": 시점(%.5f,%.5f,%.5f), 종점(%.5f,%.5f,%.5f)\n", tS.y, tS.x, eS, tE.y, tE.x, eE);
+            pFile->WriteString(line);
+            line.Format("  평면각도 %.3f, 종단각도 %.3f\n\n", u.GetAngleDegree(),
+                        CDPoint(std::cos(a), std::sin(a)).GetAngleDegree());
+            pFile->WriteString(line);
+            line.Format("끝단거리  X좌표             Y좌표             Station       이격거리  Elevation   빔상단 EL       "
+                        "종거\n");
+            pFile->WriteString(line);
+        }
+        line.Format("%8.2f  %15.6f  %15.6f  %10.3f  %10.3f  %10.3f  %10.3f  %10.3f\n", dist, H.y, H.x, s, dH, eH, K,
+                    eH - K);
+        pFile->WriteString(line);
+    }
+    return Round(eH - K, 3);
+}
+
+double CKorvaneApp::GetHeightJongGeoPscBeamMax(long nSeg, long nSpan, long nG) const
+{
+    const CBeamData& beam = BeamAt(JijumOfSpan(nSeg, nSpan), nG);
+    double dMax = 0;
+    for (long i = 0; i <= 50; ++i) {
+        const double v = GetHeightJongGeoPscBeam(nSeg, nSpan, nG, i * (0.02 * beam.m_dLenBeam), 1, NULL);
+        if (std::fabs(v) > std::fabs(dMax))
+            dMax = v;
+    }
+    return dMax;
+}
