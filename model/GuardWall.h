@@ -144,6 +144,8 @@ public:
     static constexpr INT_PTR nQtyItemOutlineRebar = 14;
     // Rows of equal spaces a generator lays at most.
     static constexpr long nMaxQtyRebarSpace = 1000;
+    // Bar points lie 0.72 times the point size inside the bar line.
+    static constexpr double dDotInset = 0.72;
 
     // Whether the outline has the items a generator indexes.
     static BOOL IsOutlineForRebar(const CTwinVectorArray& tvArr, INT_PTR nQtyItem = nQtyItemOutlineRebar);
@@ -187,7 +189,10 @@ public:
     static BOOL AddRebarRow(const CTwinVectorArray& tvArrBarL, const CTwinVectorArray& tvArrBarR, double y, BOOL bTie,
                             CTwinVectorArray& tvArrRebar, CDPointArray& xyArrDot, double dDot);
     // m_dQtyRebar1 truncated, within 0 .. nMaxQtyRebarSpace.
-    long GetQtyRebarSpace() const;
+    long GetQtyRebarSpace() const { return GetQtyRebarSpace(m_dQtyRebar1); }
+    // A stored number of spaces truncated, within 0 .. nMaxQtyRebarSpace
+    // (0 for NaN).
+    static long GetQtyRebarSpace(double dQty);
     // Whether spacing row i gets a tie under m_dStepTie.
     BOOL IsRebarTieRow(long i) const;
     // The rows of equal spaces above the row at y2 up to the top bar corners
