@@ -275,12 +275,14 @@ public:
     // Fills the reinforcement data by element type, then runs the element's
     // generator once on the outline seated at station sta in section
     // direction vAng so that its computed values stay in the record (its
-    // bars are discarded); m_dDepthDotLower takes dDepth.
+    // bars are discarded); m_dDepthDotLower takes dDepth. The central-wall,
+    // hand-rail and retaining-wall generators run whatever the sound-proof
+    // flag.
     void SetDataDefaultRebarGuardWall(CKorvaneData* pBri, double sta, CDPoint vAng, double dDepth);
-    // Appends the bars of the element by the generator of its type; the
-    // sound-proof flag leads to the sound-proof generator unless the type
-    // has a cage of its own. nOpt goes to the rail curb with footway and the
-    // duct generator only. Types without bars append nothing.
+    // Appends the bars of the element by the generator of its type; with
+    // the sound-proof flag set every type gets the sound-proof bars. nOpt
+    // goes to the rail curb with footway and the duct generator only. Types
+    // without bars append nothing.
     void GetTvRebarGuardWall(CKorvaneData* pBri, const CTwinVectorArray& tvArr, CTwinVectorArray& tvArrRebar,
                              CDPointArray& xyArrDot, double dDot, int nOpt);
     // Rail duct elements carry no bars: appends nothing.
