@@ -10,9 +10,6 @@
 
 namespace {
 
-// A bar point lies this many point sizes inside the bar line carrying it.
-constexpr double kDotInset = 0.72;
-
 // The outline item of the top face, whose bar line the caps hang from.
 constexpr INT_PTR kFaceTop = 7;
 
@@ -127,20 +124,20 @@ BOOL CGuardWall::AddRebarRow(const CTwinVectorArray& tvArrBarL, const CTwinVecto
         tv.m_v2 = CVector(right.x, right.y, 0);
         tvArrRebar.Add(tv);
     }
-    const double d = kDotInset * dDot;
+    const double d = dDotInset * dDot;
     xyArrDot.Add(CDPoint(left.x + d, left.y));
     xyArrDot.Add(CDPoint(right.x - d, right.y));
     return TRUE;
 }
 
-long CGuardWall::GetQtyRebarSpace() const
+long CGuardWall::GetQtyRebarSpace(double dQty)
 {
     // Also refuses NaN: only a count from 1 up lays rows.
-    if (!(m_dQtyRebar1 >= 1))
+    if (!(dQty >= 1))
         return 0;
-    if (m_dQtyRebar1 >= nMaxQtyRebarSpace)
+    if (dQty >= nMaxQtyRebarSpace)
         return nMaxQtyRebarSpace;
-    return static_cast<long>(m_dQtyRebar1);
+    return static_cast<long>(dQty);
 }
 
 BOOL CGuardWall::IsRebarTieRow(long i) const
@@ -163,7 +160,7 @@ void CGuardWall::AddRebarRowsBySpace(const CTwinVectorArray& tvArrBarL, const CT
     }
     const double s = Round((xyTL.y - y2) / n, 0);
     m_dCtcRebar1 = s;
-    const double d = kDotInset * dDot;
+    const double d = dDotInset * dDot;
     for (long i = 1; i <= n - 1; ++i) {
         const BOOL bFound =
             AddRebarRow(tvArrBarL, tvArrBarR, y2 + i * s, IsRebarTieRow(i), tvArrRebar, xyArrDot, dDot);

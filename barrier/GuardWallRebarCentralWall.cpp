@@ -8,9 +8,6 @@
 
 namespace {
 
-// A bar point lies this many point sizes inside the bar line carrying it.
-constexpr double kDotInset = 0.72;
-
 // Depth of the legs of the full wall's top cap below the top bar line.
 constexpr double kDropCap = 100.0;
 
@@ -176,7 +173,7 @@ void CGuardWall::GetTvRebarCenterGuardHalf(CKorvaneData* /*pBri*/, const CTwinVe
     SetLenRebarCalc(dLenCalc1, dLenCalc2);
 
     // A row from the deck-side bars to the outer leg; points inside both.
-    const double d = kDotInset * dDot;
+    const double d = CGuardWall::dDotInset * dDot;
     const double dInward = bLeft ? -1 : 1;  // from the deck-side bar
     CTwinVectorArray tvArrTie;
     const auto addDeckRow = [&](const CTwinVectorArray& tvArrDeck, double y, BOOL bTie) {

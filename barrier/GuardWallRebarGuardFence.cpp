@@ -9,9 +9,6 @@
 
 namespace {
 
-// A bar point lies this many point sizes inside the bar line carrying it.
-constexpr double kDotInset = 0.72;
-
 // Cap legs end this far below the top bar line; the short bars run this far
 // past their last bend.
 constexpr double kLenBarEnd = 100;
@@ -256,7 +253,7 @@ void CGuardWall::GetTvRebarRailGuardFence(CKorvaneData* /*pBri*/, const CTwinVec
     // Corner points, then rows down from the top at the first bar length: the
     // outer point under the outer top corner, the deck point on the deck bar
     // or, above it, under the deck-side top corner.
-    const double d = kDotInset * dDot;
+    const double d = CGuardWall::dDotInset * dDot;
     xyArrDot.Add(CDPoint(xyTL.x + d, xyTL.y - d));
     xyArrDot.Add(CDPoint(xyTR.x - d, xyTR.y - d));
     const long nRow = GetQtyRowRailCurb(*this);

@@ -8,9 +8,6 @@
 
 namespace {
 
-// A bar point lies this many point sizes inside the bar line carrying it.
-constexpr double kDotInset = 0.72;
-
 // The recess side's bar line lies this far outside the recess.
 constexpr double kRecessClear = 50.0;
 
@@ -50,7 +47,7 @@ void CGuardWall::GetTvRebarFootwayBlock(CKorvaneData* /*pBri*/, const CTwinVecto
 
     const BOOL bLeft = IsLeftGuardFence();
     const double e = GetSignRebar();
-    const double d = kDotInset * dDot;
+    const double d = CGuardWall::dDotInset * dDot;
     const INT_PTR N = tvArr.GetSize();
     const INT_PTR nSideR = N - 7;
 

@@ -13,9 +13,6 @@
 
 namespace {
 
-// A bar point lies this many point sizes inside the bar line carrying it.
-constexpr double kDotInset = 0.72;
-
 constexpr long kFaceHeelTopLeft = 11, kFaceHeelTopRight = 3;
 constexpr long kFaceHeelEndLeft = CGuardWall::nQtyItemOutlineRebar - 1, kFaceHeelEndRight = 1;
 constexpr long kFaceStemLeft = 5, kFaceTop = 7, kFaceStemRight = 9;
@@ -35,17 +32,6 @@ BarLine OffsetItem(const CTwinVectorArray& tvArr, long nItem, double dist)
 }
 
 CDPoint Meet(const BarLine& a, const BarLine& b) { return CGuardWall::GetXyRebarCorner(a.s, a.e, b.s, b.e); }
-
-// A stored number of spaces truncated, within 0 .. nMaxQtyRebarSpace (0 for
-// NaN).
-long QtySpace(double dQty)
-{
-    if (!(dQty >= 1))
-        return 0;
-    if (dQty >= CGuardWall::nMaxQtyRebarSpace)
-        return CGuardWall::nMaxQtyRebarSpace;
-    return static_cast<long>(dQty);
-}
 
 // The spacing of n spaces over dLen; 0 when there are none.
 double Space(double dLen, long n) { return n < 1 ? 0 : dLen / n; }
@@ -81,7 +67,7 @@ void CGuardWall::GetTvRebarRetainingWall(CKorvaneData* /*pBri*/, const CTwinVect
 
     const BOOL bLeft = IsLeftGuardFence();
     const double e = GetSignRebar();  // towards the heel
-    const double d = kDotInset * dDot;
+    const double d = CGuardWall::dDotInset * dDot;
 
     BarLine face5, face9, top, heelTop, heelEnd;
     GetXyRebarFace(tvArr, kFaceStemLeft, face5.s, face5.e);
@@ -137,14 +123,14 @@ void CGuardWall::GetTvRebarRetainingWall(CKorvaneData* /*pBri*/, const CTwinVect
 
     // Footing rows from the heel end towards the stem, the last one a
     // spacing short of the inner bar.
-    const long nQtyFooting = QtySpace(m_dQtyRebar2);
+    const long nQtyFooting = GetQtyRebarSpace(m_dQtyRebar2);
     m_dCtcRebar2 = Space((R1 - xyInnerBottom).GetLength(), nQtyFooting);
     AddRebarPairs(tvArr, nFaceHeelEnd, GetCoverRebarFace(nFaceHeelEnd), m_dCtcRebar2, nQtyFooting, m_dStepTie, bottom,
                   CDPoint(-e * d, d), heelTop, CDPoint(-e * d, -d), tvArrRebar, tvArrBar, xyArrDot);
 
     // Stem rows from the top bar down, the last one a spacing above the heel
     // top bar.
-    const long nQtyStem = QtySpace(m_dQtyRebar1);
+    const long nQtyStem = GetQtyRebarSpace();
     m_dCtcRebar1 = Space((R3 - xyOuterTop).GetLength(), nQtyStem);
     AddRebarPairs(tvArr, kFaceTop, m_dCoverTop, m_dCtcRebar1, nQtyStem, m_dStepTie, face5, CDPoint(d, -d), face9,
                   CDPoint(-d, -d), tvArrRebar, tvArrBar, xyArrDot);

@@ -9,9 +9,6 @@
 
 namespace {
 
-// A bar point lies this many point sizes inside the bar line carrying it.
-constexpr double kDotInset = 0.72;
-
 // Spaces of one row of a spacing table, within 0 .. nMaxQtyRebarSpace.
 long QtySpaceInRow(long nQty) { return std::clamp(nQty, 0L, CGuardWall::nMaxQtyRebarSpace); }
 
@@ -45,7 +42,7 @@ void CGuardWall::GetTvRebarSoundProof(CKorvaneData* /*pBri*/, const CTwinVectorA
         return;
     const double yb = GetYRebarBaseDeckSide(tvArr);
     const double yA = GetYRebarAnchor(yb);
-    const double d = kDotInset * dDot;
+    const double d = CGuardWall::dDotInset * dDot;
     const double sign = GetSignRebar();
     CDPoint xyTL, xyTR;
     GetXyRebarTopCorners(tvArr, xyTL, xyTR);

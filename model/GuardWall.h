@@ -144,6 +144,8 @@ public:
     static constexpr INT_PTR nQtyItemOutlineRebar = 14;
     // Rows of equal spaces a generator lays at most.
     static constexpr long nMaxQtyRebarSpace = 1000;
+    // Bar points lie 0.72 times the point size inside the bar line.
+    static constexpr double dDotInset = 0.72;
 
     // Whether the outline has the items a generator indexes.
     static BOOL IsOutlineForRebar(const CTwinVectorArray& tvArr, INT_PTR nQtyItem = nQtyItemOutlineRebar);
@@ -187,7 +189,10 @@ public:
     static BOOL AddRebarRow(const CTwinVectorArray& tvArrBarL, const CTwinVectorArray& tvArrBarR, double y, BOOL bTie,
                             CTwinVectorArray& tvArrRebar, CDPointArray& xyArrDot, double dDot);
     // m_dQtyRebar1 truncated, within 0 .. nMaxQtyRebarSpace.
-    long GetQtyRebarSpace() const;
+    long GetQtyRebarSpace() const { return GetQtyRebarSpace(m_dQtyRebar1); }
+    // A stored number of spaces truncated, within 0 .. nMaxQtyRebarSpace
+    // (0 for NaN).
+    static long GetQtyRebarSpace(double dQty);
     // Whether spacing row i gets a tie under m_dStepTie.
     BOOL IsRebarTieRow(long i) const;
     // The rows of equal spaces above the row at y2 up to the top bar corners
@@ -265,6 +270,24 @@ public:
     // one spacing below the top.
     void GetTvRebarCenterGuardHalf(CKorvaneData* pBri, const CTwinVectorArray& tvArr, CTwinVectorArray& tvArrRebar,
                                    CDPointArray& xyArrDot, double dDot);
+
+    // Defaults and dispatch (barrier/GuardWallRebarDefault.cpp).
+    // Fills the reinforcement data by element type, then runs the element's
+    // generator once on the outline seated at station sta in section
+    // direction vAng so that its computed values stay in the record (its
+    // bars are discarded); m_dDepthDotLower takes dDepth. The central-wall,
+    // hand-rail and retaining-wall generators run whatever the sound-proof
+    // flag.
+    void SetDataDefaultRebarGuardWall(CKorvaneData* pBri, double sta, CDPoint vAng, double dDepth);
+    // Appends the bars of the element by the generator of its type; with
+    // the sound-proof flag set every type gets the sound-proof bars. nOpt
+    // goes to the rail curb with footway and the duct generator only. Types
+    // without bars append nothing.
+    void GetTvRebarGuardWall(CKorvaneData* pBri, const CTwinVectorArray& tvArr, CTwinVectorArray& tvArrRebar,
+                             CDPointArray& xyArrDot, double dDot, int nOpt);
+    // Rail duct elements carry no bars: appends nothing.
+    void GetTvRebarTotalHole(CKorvaneData* pBri, const CTwinVectorArray& tvArr, CTwinVectorArray& tvArrRebar,
+                             CDPointArray& xyArrDot, double dDot, int nOpt) const;
 
     long m_nType;
     long m_nNumberHDan;
