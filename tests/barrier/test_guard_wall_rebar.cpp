@@ -6,6 +6,7 @@
 
 #include "model/GuardWall.h"
 #include "model/SlabFixture.h"
+#include "RebarExpect.h"
 #include "util/PointArray.h"
 
 namespace {
@@ -14,13 +15,7 @@ namespace {
 void Fence(CGuardWall& g)
 {
     g.m_nType = 1;
-    g.m_dD = 30;
-    g.m_dW3 = 230;
-    g.m_dW4 = 70;
-    g.m_dW5 = 120;
-    g.m_dH1 = 205;
-    g.m_dH2 = 175;
-    g.m_dH3 = 970;
+    rebar_expect::FenceProfile(g);
     g.m_dCoverLeft = 50;
     g.m_dCoverTop = 40;
     g.m_dCoverRight = 60;
