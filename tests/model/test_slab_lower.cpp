@@ -323,3 +323,16 @@ TEST(GuardWallLength, MeasuresOverTheBridge)
     wall.m_nNumberHDan = 0;
     EXPECT_EQ(b.p.GetGuardWallTotalLength(&wall, 0, 0), 0);
 }
+
+TEST(SlabLower, MissingGirderOrSlabLineIsRefusedOrEmpty)
+{
+    LowerBridge b;
+    b.Seg().m_nTypeGirder = 2;
+    // A girder that the span does not hold is refused, not read.
+    EXPECT_THROW(b.p.GetXyHunchLowerPFSlabLower(b.Mid(), kSquare, 2, TRUE), CInvalidArgException);
+    EXPECT_THROW(b.p.GetXyHunchUpperPFSlabLower(b.Mid(), kSquare, 45, FALSE), CInvalidArgException);
+    // The plan haunch needs the slab-edge alignment of the first support.
+    b.p.GetJijum(0)->m_nNumLineSlabLeft[1] = 7;
+    EXPECT_EQ(b.p.GetXyPlanCantDanbuHunchPoint(0, TRUE, TRUE).GetSize(), 0);
+    EXPECT_EQ(b.p.GetXyPlanCantDanbuHunchPoint(0, FALSE, TRUE).GetSize(), 4);
+}
