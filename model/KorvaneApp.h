@@ -4,6 +4,7 @@
 #include "model/KorvaneData.h"
 
 class CBeamData;
+class CGuardWall;
 class CDPointArray;
 
 class CKorvaneApp : public CKorvaneData {
@@ -166,6 +167,42 @@ public:
     void GetPscBeamSectionProperty(CMap<CString, LPCTSTR, double, double>* pMap, long nSeg, long nSpan, long nG,
                                    double wc, double fck1, double fck2, double& dA, double& dI22, double& dI33,
                                    double& dK, BOOL bDanbu, long bComposite) const;
+
+    // --- slab underside and cantilevers (KorvaneSlabLower.cpp) -------------------
+    // Section points as the slab nodes (offset along the section line,
+    // elevation); longitudinal-section points (distance along the bridge from
+    // the slab end, height above the slab top); plan points absolute. nSeg
+    // outside the segment list raises CInvalidArgException.
+    //
+    // Slab underside at sta: the upper nodes lowered by the slab thickness; a
+    // level line at the girder-top elevation under a level underside; under a
+    // PF segment dipping round each girder's haunch. Empty when no segment
+    // holds the station.
+    void GetXySlabLowerAct(double sta, CDPoint vAng, CDPointArray& arr) const;
+    // Lower and upper haunch points beside PF girder k of the span at sta.
+    CDPoint GetXyHunchLowerPFSlabLower(double sta, CDPoint vAng, long k, BOOL bLeft) const;
+    CDPoint GetXyHunchUpperPFSlabLower(double sta, CDPoint vAng, long k, BOOL bLeft) const;
+    // The cantilever end block: six points in longitudinal section (arr
+    // emptied first), four more appended in the section at sta (none when
+    // the station has no segment, span girder or slab), and the four plan
+    // points of its haunch (empty when the slab edge alignment is missing).
+    void GetXySlabCantDanbuJDan(long nSeg, BOOL bStt, BOOL bLeft, CDPointArray& arr) const;
+    void GetXySlabCantDanbuHDan(double sta, CDPoint vAng, CDPointArray& arr, BOOL bLeft) const;
+    CDPointArray GetXyPlanCantDanbuHunchPoint(long nSeg, BOOL bLeft, BOOL bStt) const;
+    // Girder end to the slab end along the girder (0 when the girder does not
+    // reach the slab-end chord), and the girder corner's distance square to
+    // the slab-end line.
+    double GetLengthBeamEndToSlabEnd(long nSeg, long nG, BOOL bStt, BOOL bLeft) const;
+    double GetLengthFrGirEndToSlabPerpen(long nSeg, long nSpan, long nG, BOOL bStt, BOOL bLeft) const;
+    // Largest or smallest cantilever width over the segment's spans, at the
+    // shoes and mid-way (bShoe) or at the girder ends; 0 and 100000000 when
+    // no span counts.
+    double GetLengthMaxMinCantileverAtHDan(long nSeg, BOOL bLeft, BOOL bMax, BOOL bShoe) const;
+    // Length of the bridge along the slab edge or base alignment the barrier
+    // follows (nType 0 or 2; other types and a missing alignment give 0).
+    long GetGuardWallTotalLength(CGuardWall* pWall, long nSeg, long nType) const;
+    // Both segment ends have the same blockout and end cross-beam dimensions.
+    BOOL IsSameDanbuJewon(long nSeg) const;
 
 private:
     // --- girder plan helpers ------------------------------------------------------
