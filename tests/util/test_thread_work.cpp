@@ -59,7 +59,10 @@ public:
 
     UINT DoWork() override
     {
-        JobRecord* r = m_r;  // the job may outlast this object's own members
+        // The job may outlast this object's own members: take them before
+        // announcing the start, after which the object may be destroyed.
+        JobRecord* r = m_r;
+        const Mode mode = m_mode;
         ++r->nRuns;
         r->worker = std::this_thread::get_id();
         r->bAbortAtStart = IsAbort();
@@ -67,9 +70,9 @@ public:
         r->nResultAtStart = m_nResult;
         r->started.Raise();
         UINT nResult = 42;
-        if (m_mode == gated) {
+        if (mode == gated) {
             r->release.WaitRaised();
-        } else if (m_mode == pollAbort) {
+        } else if (mode == pollAbort) {
             while (!IsAbort())
                 std::this_thread::yield();
             nResult = 99;
