@@ -187,6 +187,21 @@ public:
     // the side's shoe line. A side without girders loses its bearing list.
     void SetShoeCoordinatesTotalBridge();
 
+    // --- automatic shoe placement (KorvaneShoeAuto.cpp) ----------------------------
+    // The span starting at support nJijum, its girders as listed on side 1 of
+    // that support. Support numbers without a support at nJijum and
+    // nJijum + 1 raise CInvalidArgException.
+    //
+    // Basic girder of a radial layout: the outer girder that is shorter
+    // between the two support lines (the last on a tie); of a parallel
+    // layout: girder 0 in a left-turning curve, else the last girder. 0 for
+    // a span without girders.
+    long GetNumberBasicGirderByBangsa(long nJijum) const;
+    long GetNumberBasicGirderParallel(long nJijum) const;
+    // Offset of girder nG from the basic girder of a parallel layout: by the
+    // option spacing when it is set, else by the stored offsets.
+    double GetDisBaseGirderParallel(long nJijum, long nG) const;
+
 private:
     // --- shoe and bearing helpers ---------------------------------------------------
     // One side of CalculateShoeCoordinateByLine; nOther is the neighbouring
