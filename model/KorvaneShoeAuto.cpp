@@ -8,7 +8,7 @@
 long CKorvaneApp::GetNumberBasicGirderByBangsa(long nJijum) const
 {
     const CJijumData* pJ = JijumAt(nJijum);
-    JijumAt(nJijum + 1);
+    JijumAt(nJijum + 1);  // the span must end at a support, girders or not
     const long n = pJ->GetQtyGirderInTable(1);
     if (n == 0)
         return 0;
