@@ -204,7 +204,48 @@ public:
     // Both segment ends have the same blockout and end cross-beam dimensions.
     BOOL IsSameDanbuJewon(long nSeg) const;
 
+    // --- shoe and bearing coordinates (KorvaneBearing.cpp) ------------------------
+    // Shoe points of the girders from their lines and offsets on the shoe
+    // line of each support side: side 0 of every support but support 0
+    // (unless the support is of type 2), side 1 of supports of type 0, 2 or
+    // 5 but the last. bOnlyUnset keeps the points already computed;
+    // bSkipGirderJoints leaves out the sides where girders meet girders
+    // across the support. Girders whose alignment does not exist are left.
+    void CalculateShoeCoordinateByLine(BOOL bOnlyUnset, BOOL bSkipGirderJoints);
+    // 0 when the first shoe of support 0 (side 1) and of the last support
+    // (side 0) are both not yet computed.
+    BOOL IsCalculatedShoeCoordinateByLine() const;
+    // Index of the shoe of the side's bearing list nearest to the base
+    // alignment (the first on a tie; 0 for an empty list).
+    long GetNumberShoeNearestToToadCenter(long nJijum, long nSide) const;
+    // Bearing points of every support side inside a segment: in a girder
+    // bridge the first bearing of each girder at its shoe point, otherwise
+    // (unless the bearing points are fixed) each bearing at its offset on
+    // the side's shoe line. A side without girders loses its bearing list.
+    void SetShoeCoordinatesTotalBridge();
+
+    // --- automatic shoe placement (KorvaneShoeAuto.cpp) ----------------------------
+    // The span starting at support nJijum, its girders as listed on side 1 of
+    // that support. Support numbers without a support at nJijum and
+    // nJijum + 1 raise CInvalidArgException.
+    //
+    // Basic girder of a radial layout: the outer girder that is shorter
+    // between the two support lines (the last on a tie); of a parallel
+    // layout: girder 0 in a left-turning curve, else the last girder. 0 for
+    // a span without girders.
+    long GetNumberBasicGirderByBangsa(long nJijum) const;
+    long GetNumberBasicGirderParallel(long nJijum) const;
+    // Offset of girder nG from the basic girder of a parallel layout: by the
+    // option spacing when it is set, else by the stored offsets.
+    double GetDisBaseGirderParallel(long nJijum, long nG) const;
+
 private:
+    // --- shoe and bearing helpers ---------------------------------------------------
+    // One side of CalculateShoeCoordinateByLine; nOther is the neighbouring
+    // support across it.
+    void CalculateShoeByLineSide(long nJijum, long nSide, long nOther, BOOL bOnlyUnset, BOOL bSkipGirderJoints);
+    void SetBearingCoordinatesSide(const CSegData& seg, long nJijum, long nSide);
+
     // --- girder plan helpers ------------------------------------------------------
     // The support where span nSpan of segment nSeg starts.
     long JijumOfSpan(long nSeg, long nSpan) const;

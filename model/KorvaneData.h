@@ -51,6 +51,14 @@ public:
     void SetLenBridge(double len);
     void SetStaOnJijumByStaBridgeSttChange(double sta);
     void SetDataDefaultAngle();
+    // Default layout (KorvaneBearing.cpp): the bridge length shared out
+    // over the spans (whole millimetres) from the start station, the
+    // segment ends' gaps and, unless bKeepGirderEnd keeps a girder side's
+    // values, their girder-end distances; each support's default span
+    // length less the shoe distances at the segment ends; then the shoe
+    // points of every girder on its own alignment (not for a girder-bridge
+    // segment when bKeepGirderEnd is set). Nothing happens without a span.
+    void SetDataDefaultSpan(BOOL bKeepGirderEnd);
 
     // --- supports ---------------------------------------------------------------
     long MakeJijum(long n);
