@@ -90,7 +90,8 @@ public:
 
     // Opens the dialog, lets the user work in it and returns the result given
     // to EndDialog: IDCANCEL at once with no user installed, -1 when the
-    // template is not registered or the window cannot be created. A user that
+    // template is not registered or the dialog is already open. A parent
+    // without a window counts as none. A user that
     // returns without ending the dialog closes it as the close box does
     // (OnCancel); should that leave it open too, it ends with IDCANCEL.
     virtual INT_PTR DoModal();
