@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/PlanePoints.h"
+
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -21,12 +23,6 @@ void Fence(CGuardWall& g)
     g.m_dCoverRight = 60;
     g.m_dLenAnchor = 190;
     g.m_dLenHook = 200;
-}
-
-void ExpectXy(CDPoint got, double x, double y, double tol = 1e-9)
-{
-    EXPECT_NEAR(got.x, x, tol);
-    EXPECT_NEAR(got.y, y, tol);
 }
 
 // Face E(260, 1350) -> F(330, 380) moved 60 to its right: x at height y.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/PlanePoints.h"
+
 #include <cmath>
 
 #include "SlabFixture.h"
@@ -7,12 +9,6 @@
 using namespace slab;
 
 namespace {
-
-void ExpectXy(const CDPoint& got, const CDPoint& want, double tol, const char* what = "")
-{
-    EXPECT_NEAR(got.x, want.x, tol) << what;
-    EXPECT_NEAR(got.y, want.y, tol) << what;
-}
 
 BOOL IsZero(const CDPoint& P) { return P.x == 0 && P.y == 0; }
 

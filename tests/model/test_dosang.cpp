@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/PlanePoints.h"
+
 #include <cmath>
 
 #include "SlabFixture.h"
@@ -7,12 +9,6 @@
 using namespace slab;
 
 namespace {
-
-void ExpectXy(const CDPoint& got, const CDPoint& want, double tol, const char* what = "")
-{
-    EXPECT_NEAR(got.x, want.x, tol) << what;
-    EXPECT_NEAR(got.y, want.y, tol) << what;
-}
 
 // Slope of the track plane for a cant c over the default base of 1500.
 double CantSlope(double c) { return c / std::sqrt(1500.0 * 1500.0 - c * c); }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/PlanePoints.h"
+
 #include <cmath>
 
 #include "SlabFixture.h"
@@ -9,12 +11,6 @@ using namespace slab;
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-
-void ExpectXy(const CDPoint& got, const CDPoint& want, double tol, const char* what = "")
-{
-    EXPECT_NEAR(got.x, want.x, tol) << what;
-    EXPECT_NEAR(got.y, want.y, tol) << what;
-}
 
 // Gap, slab end to girder end and girder end to shoe of every support:
 // 100 / 300 / 400 on side 0 and 120 / 350 / 450 on side 1.

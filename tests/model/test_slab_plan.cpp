@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/PlanePoints.h"
+
 #include <cmath>
 
 #include "SlabFixture.h"
@@ -7,12 +9,6 @@
 using namespace slab;
 
 namespace {
-
-void ExpectXy(const CDPoint& got, const CDPoint& want, double tol, const char* what = "")
-{
-    EXPECT_NEAR(got.x, want.x, tol) << what;
-    EXPECT_NEAR(got.y, want.y, tol) << what;
-}
 
 // Slab-end and blockout distances of every support: 500 and 600 to the slab
 // end, 300 and 400 of blockout, heights 70 and 80 (side 0, side 1).

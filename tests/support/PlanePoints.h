@@ -23,6 +23,12 @@ inline void ExpectXy(const CDPoint& got, double x, double y, double tol = 1e-9)
     EXPECT_NEAR(got.y, y, tol);
 }
 
+inline void ExpectXy(const CDPoint& got, const CDPoint& want, double tol, const char* what = "")
+{
+    EXPECT_NEAR(got.x, want.x, tol) << what;
+    EXPECT_NEAR(got.y, want.y, tol) << what;
+}
+
 inline void ExpectPoly(const CDPointArray& got, std::initializer_list<CDPoint> want, double tol = 1e-9)
 {
     ASSERT_EQ(got.GetSize(), static_cast<INT_PTR>(want.size()));
