@@ -158,6 +158,10 @@ TEST(SkavraSvg, EveryEntityIsWrittenAsWellFormedSvg)
     EXPECT_NE(svg.find("text-anchor=\"middle\""), std::string::npos);
     // The height chain's texts read upwards.
     EXPECT_NE(svg.find("transform=\"rotate(-90 "), std::string::npos);
+    // A text under its line hangs from its point: its baseline is moved down
+    // by an offset (0.8 of 25), which renderers without baseline keywords take.
+    EXPECT_NE(svg.find("dy=\"20\" fill=\"#000000\">1,000</text>"), std::string::npos);
+    EXPECT_EQ(svg.find("dominant-baseline"), std::string::npos);
 }
 
 TEST(SkavraSvg, PlacesThePictureWithYUp)
