@@ -151,14 +151,12 @@ double CKorvaneApp::GetElevationOnBridgeSeatTop(long nRow, long nJijum, long nSi
     const CSegData& seg = SegAtSide(nJijum, nSide, k);
     const CJijumData* pJ = JijumSideAt(nJijum, nSide);
     const long g = GetNumberBeamByRowShoe(nRow, nJijum, nSide);
+    // Outside PSC and PF segments the shoe point of a row is the bearing point of
+    // girder g that the row names (rows count the bearings over the whole side),
+    // so its offset is the offset of that bearing, girder type 6 included.
     const CDPoint p = GetXyShoe(nJijum, nSide, nRow);
     double s = 0, d = 0;
     StaDisOn(*m_pLineInfoApp, p, s, d);
-    if (seg.m_nTypeGirder == kTypeGirderSlab) {
-        if (nRow < 0 || nRow >= CJijumData::nMaxBearing)
-            AfxThrowInvalidArgException();
-        d = m_pLineInfoApp->GetDisMatchVerticalByXy(pJ->m_xyBearing[nSide][GirderAt(g)][nRow]);
-    }
     double R = Round(GetElevationGirderTop(nJijum, nSide, s, d), 3) - Round(GetHeightGirder(nJijum, nSide, g), 3) -
                dDeduct;
     if (seg.IsPSC()) {
