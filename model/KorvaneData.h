@@ -479,6 +479,10 @@ protected:
     // The support or segment at n; raises CInvalidArgException when n is
     // outside the list (a number the caller must keep in range).
     CJijumData* JijumAt(long n) const;
+    // The cross-section record of segment seg: HDanOf to read it (a segment
+    // without one reads as a record without elements), HDanAt to write it
+    // (NULL for such a segment, which a writer leaves alone).
+    const CHDanData& HDanOf(long seg) const;
     CHDanData* HDanAt(long seg) const;
     // The last support number to visit of 0 .. nLast: the span count may
     // exceed the support list (a host's or an archive's value), and supports

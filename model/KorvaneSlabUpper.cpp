@@ -35,7 +35,7 @@ double ExtremeY(const CDPoint* nodes, long m, bool bMax)
 
 }  // namespace
 
-long CKorvaneData::QtyHDanIn(long nSeg) const { return HDanAt(nSeg)->GetQtyHDanInTable(); }
+long CKorvaneData::QtyHDanIn(long nSeg) const { return HDanOf(nSeg).GetQtyHDanInTable(); }
 
 // --- actual widths --------------------------------------------------------------------
 
@@ -308,14 +308,14 @@ int CKorvaneData::GetXySlabLowerActByPointAngle(double sta, CDPoint xy, CDPoint 
                                                 BOOL bExtend, BOOL bCenEl) const
 {
     return SlabSurfaceByPointAngle(sta, kSquare, xy, vDir, xyOut, nOpt, bExtend, bCenEl,
-                                   HDanAt(GetNumSegByStation(sta))->m_dThickSlab);
+                                   HDanOf(GetNumSegByStation(sta)).m_dThickSlab);
 }
 
 int CKorvaneData::GetXySlabLowerActAngleByPointAngle(double sta, CDPoint vAngSec, CDPoint xy, CDPoint vDir,
                                                      CDPoint& xyOut, int nOpt, BOOL bExtend, BOOL bCenEl) const
 {
     return SlabSurfaceByPointAngle(sta, vAngSec, xy, vDir, xyOut, nOpt, bExtend, bCenEl,
-                                   HDanAt(GetNumSegByStation(sta))->m_dThickSlab);
+                                   HDanOf(GetNumSegByStation(sta)).m_dThickSlab);
 }
 
 CDPoint CKorvaneData::GetXySlabHDanLeft(double sta, CDPoint vAng, long n, int nOpt) const
