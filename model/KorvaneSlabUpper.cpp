@@ -197,11 +197,15 @@ void CKorvaneData::GetXySlabUpperAct90(double sta, CDPoint* xy, int nOpt) const
     // Height of the base alignment above node 0.
     const CLineInfo& base = LineBaseRef();
     const BOOL bLevelToEdge = IsLevelFrRoadCenterToEdge(seg);
+    // With the slab on one side the level distance from the base alignment
+    // covers at most the gap to the slab edge, as on the pavement.
     double hBase = h0;
     if (xy[0].x >= 0) {
-        hBase = bLevelToEdge ? 0 : -base.GetPyungubaeRight(sta, TRUE) * (L - m_dDisLevelRight);
+        const double m = std::max(0.0, std::min(m_dDisLevelRight, L));
+        hBase = bLevelToEdge ? 0 : -base.GetPyungubaeRight(sta, TRUE) * (L - m);
     } else if (xy[k].x <= 0) {
-        hBase = bLevelToEdge ? xy[k].y : base.GetPyungubaeRight(sta, FALSE) * (R + m_dDisLevelLeft) + xy[k].y;
+        const double m = std::max(0.0, std::min(m_dDisLevelLeft, -R));
+        hBase = bLevelToEdge ? xy[k].y : base.GetPyungubaeRight(sta, FALSE) * (R + m) + xy[k].y;
     } else {
         CDPoint at;
         if (GetXyMatchSegAndPolyLine(CDPoint(0, 1000000), CDPoint(0, -1000000), xy, nNode, &at))
