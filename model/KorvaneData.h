@@ -280,7 +280,8 @@ public:
     static constexpr long nMaxSlabNode = 30;
 
     // Actual width of element n along the section line; vRate receives vAng
-    // with the width ratio of the element in y.
+    // with the width ratio of the element in y. A section line along the
+    // tangent (vAng.y 0) crosses no element: 0, and vRate is vAng.
     double GetLenHDanAct(double sta, CDPoint vAng, long n, int nOpt, CDPoint& vRate) const;
     double GetLenHDanAct(double sta, CDPoint vAng, long n, int nOpt = 0) const;
     // Nominal width over the width along the skew line (vAng.y for an
@@ -336,6 +337,8 @@ public:
 
     // --- level distances ------------------------------------------------------------
     double GetDisSlabLeftLevelAct(double sta, CDPoint vAng) const;
+    // Level distance right of the base alignment along the section line; 0
+    // along the tangent (vAng.y 0), where the line crosses no element.
     double GetDisSlabRightLevelAct(double sta, CDPoint vAng) const;
     double GetDisLevelLeft(long nJijum, long nSide, double sta) const;
     double GetDisLevelActShoe(long nJijum, long nSide, double dOff) const;

@@ -56,7 +56,7 @@ double CKorvaneData::GetDisSlabRightLevelAct(double sta, CDPoint vAng) const
 {
     const double W = GetWidSlabAct(sta, kSquare);
     const double L = GetDisSlabLeftAct(sta, kSquare);
-    if (!(L + W > 0))
+    if (!(L + W > 0) || vAng.y == 0)
         return 0;
     const long seg = GetNumSegByStation(sta);
     const long nQty = QtyHDanIn(seg);

@@ -56,7 +56,7 @@ void CKorvaneApp::GetXySlabLowerAct(double sta, CDPoint vAng, CDPointArray& arr)
             arr.Add(CDPoint(nodes[i].x, pSeg->IsPF() ? el - ts : el));
         return;
     }
-    if (pSeg->m_nTypeGirder != 2 || !pSpan) {
+    if (pSeg->m_nTypeGirder != 2 || !pSpan || vAng.y == 0) {
         for (long i = 0; i <= n; ++i)
             arr.Add(lowered(i));
         return;
@@ -91,6 +91,8 @@ CDPoint CKorvaneApp::GetXyHunchLowerPFSlabLower(double sta, CDPoint vAng, long k
     if (!pSpan)
         AfxThrowInvalidArgException();
     const CBeamSection& sec = *pSpan->GetBeamData(k)->m_pSectionDanbu;
+    if (vAng.y == 0)
+        return CDPoint(0, 0);
     const long j = GetNumJijumByNearest(sta, 0);
     const long side = SideAt(sta, GetStaOnJijum(j), j);
     const double off = JijumAt(j)->m_dDisGirderFrLine[side][GirderAt(k)] / vAng.y;
@@ -102,6 +104,8 @@ CDPoint CKorvaneApp::GetXyHunchLowerPFSlabLower(double sta, CDPoint vAng, long k
 CDPoint CKorvaneApp::GetXyHunchUpperPFSlabLower(double sta, CDPoint vAng, long k, BOOL bLeft) const
 {
     const CDPoint low = GetXyHunchLowerPFSlabLower(sta, vAng, k, bLeft);
+    if (vAng.y == 0)
+        return low;
     const CBeamSection& sec = *GetSpanDataByStation(sta)->GetBeamData(k)->m_pSectionDanbu;
     const CDPoint p(low.x, low.y + sec.m_dH6);
     const double d = sec.m_dU3 / vAng.y;

@@ -61,11 +61,13 @@ double CKorvaneData::GetRateHDanAct(double sta, CDPoint vAng, long n) const
 double CKorvaneData::GetLenHDanAct(double sta, CDPoint vAng, long n, int nOpt, CDPoint& vRate) const
 {
     (void)nOpt;
+    vRate = vAng;
+    if (vAng.y == 0)
+        return 0;
     const long seg = GetNumSegByStation(sta);
     const bool bSkew = !IsLineSimpleOne() && !IsSquare(vAng);
     auto rateOf = [&](long i) { return bSkew ? GetRateHDanAct(sta, vAng, i) : vAng.y; };
     const double rate = rateOf(n);
-    vRate = vAng;
     if (bSkew)
         vRate.y = rate;
 
