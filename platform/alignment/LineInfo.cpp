@@ -386,9 +386,13 @@ BOOL CLineInfo::CalcPlan(CString& sError)
             add(e);
         }
         const IpCurve& c = curve[i + 1];
-        if (i + 2 >= n || c.dTurn == 0)
+        if (i + 2 >= n)
             continue;
         const CDPoint ip = m_vIp[i + 1].m_xy;
+        if (c.dTurn == 0) {
+            cur = ip;  // the next leg starts at an IP the alignment runs straight through
+            continue;
+        }
         const CDPoint dIn = dir[i], dOut = dir[i + 1];
         const CDPoint ts = ip - dIn * c.dT1;
         CDPoint sc = ts, tsc = dIn;
