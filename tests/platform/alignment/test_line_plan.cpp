@@ -14,6 +14,22 @@ using namespace sample;
 
 double Heading(CDPoint t) { return std::atan2(t.y, t.x); }
 
+// Both sides of joint n of a computed chain: the end of element n (a) and
+// the start of element n + 1 (b).
+struct Joint {
+    CDPoint pa, ta, pb, tb;
+    double ka = 0, kb = 0;
+};
+
+Joint JointAt(const CLineInfo& line, long n)
+{
+    Joint j;
+    const CLineElement* a = line.GetElement(n);
+    a->Eval(a->dLen, j.pa, j.ta, j.ka);
+    line.GetElement(n + 1)->Eval(0, j.pb, j.tb, j.kb);
+    return j;
+}
+
 }  // namespace
 
 TEST_F(SampleRoad, ElementChainFollowsTheIps)
@@ -47,10 +63,7 @@ TEST_F(SampleRoad, PositionTangentAndCurvatureContinuousAtEveryJoint)
     for (long n = 0; n + 1 < line.GetQtyElement(); ++n) {
         const CLineElement* a = line.GetElement(n);
         const CLineElement* b = line.GetElement(n + 1);
-        CDPoint pa, ta, pb, tb;
-        double ka, kb;
-        a->Eval(a->dLen, pa, ta, ka);
-        b->Eval(0, pb, tb, kb);
+        const auto [pa, ta, pb, tb, ka, kb] = JointAt(line, n);
         EXPECT_LT(Dist(pa, pb), 1e-6) << n;
         EXPECT_LT(Dist(ta, tb), 1e-12) << n;
         // Curvature jumps only between a tangent and a plain arc.
@@ -213,13 +226,9 @@ TEST(LinePlan, IpsWhereTheAlignmentRunsStraightOn)
         // Every element starts where the one before ends, at the station it ends.
         for (long k = 0; k + 1 < line.GetQtyElement(); ++k) {
             const CLineElement* a = line.GetElement(k);
-            const CLineElement* b = line.GetElement(k + 1);
-            CDPoint pa, ta, pb, tb;
-            double ka, kb;
-            a->Eval(a->dLen, pa, ta, ka);
-            b->Eval(0, pb, tb, kb);
-            EXPECT_LT(Dist(pa, pb), 1e-6) << "joint " << k;
-            EXPECT_DOUBLE_EQ(a->dSta + a->dLen, b->dSta) << "joint " << k;
+            const Joint j = JointAt(line, k);
+            EXPECT_LT(Dist(j.pa, j.pb), 1e-6) << "joint " << k;
+            EXPECT_DOUBLE_EQ(a->dSta + a->dLen, line.GetElement(k + 1)->dSta) << "joint " << k;
         }
         EXPECT_LT(Dist(line.GetXyLine(line.GetStationEpLine()), c.ips.back().m_xy), 1e-6);
         // Tangents lie on their legs, and points beside them project back.
