@@ -176,10 +176,13 @@ public:
     //
     // Slab underside at sta: the upper nodes lowered by the slab thickness; a
     // level line at the girder-top elevation under a level underside; under a
-    // PF segment dipping round each girder's haunch. Empty when no segment
-    // holds the station.
+    // PF segment dipping round each girder's haunch (not along the tangent,
+    // vAng.y 0, where the line meets no girder). Empty when no segment holds
+    // the station.
     void GetXySlabLowerAct(double sta, CDPoint vAng, CDPointArray& arr) const;
-    // Lower and upper haunch points beside PF girder k of the span at sta.
+    // Lower and upper haunch points beside PF girder k of the span at sta;
+    // (0, 0) for a section line along the tangent (vAng.y 0), which meets no
+    // girder.
     CDPoint GetXyHunchLowerPFSlabLower(double sta, CDPoint vAng, long k, BOOL bLeft) const;
     CDPoint GetXyHunchUpperPFSlabLower(double sta, CDPoint vAng, long k, BOOL bLeft) const;
     // The cantilever end block: six points in longitudinal section (arr
