@@ -56,7 +56,7 @@ double CKorvaneApp::GetElevationAsconFlangeUpperLeftOrRigh(long nJijum, long nSi
     if (!pSpan)
         AfxThrowInvalidArgException();
     const long nSeg = SegNumberOf(&seg);
-    const double r = seg.m_pHDanData->m_dWidthBesideFlange;
+    const double r = seg.GetHDanData().m_dWidthBesideFlange;
     // Girders beyond the support's girder table have no axis.
     const long nQty = std::min<long>(static_cast<long>(pSpan->m_arrBeam.GetSize()), CJijumData::nMaxGirder);
     if (nQty == 0)
@@ -76,7 +76,7 @@ double CKorvaneApp::GetElevationAsconFlangeUpperLeftOrRigh(long nJijum, long nSi
         return std::min(GetElAsconActByStationWithoutEL(sta, dg[g] - w - r),
                         GetElAsconActByStationWithoutEL(sta, dg[g] + w + r));
     };
-    if (seg.m_pHDanData->m_bLevelSlabLower && nQty != 1) {
+    if (seg.GetHDanData().m_bLevelSlabLower && nQty != 1) {
         double el = kFar;
         for (long g = 0; g < nQty; ++g)
             el = std::min(el, lowest(g, pSpan->GetBeamData(g)->GetWidthUpper() / 2));
@@ -96,7 +96,7 @@ double CKorvaneApp::GetElevationGirderTop(long nJijum, long nSide, double sta, d
     const CSegData& seg = SegAtSide(nJijum, nSide, k);
     const double E = GetElAsconActByStationWithoutEL(sta, dis) + m_pLineInfoApp->GetElevationPlanEl(sta);
     const double P = GetThickPave(SegNumberOf(&seg));
-    const double slab = seg.m_pHDanData->m_dThickSlab;
+    const double slab = seg.GetHDanData().m_dThickSlab;
     double T;
     if (seg.m_nTypeGirder == kTypeGirderSlab)
         T = slab;
@@ -124,7 +124,7 @@ double CKorvaneApp::GetElevationGirderTop(long nSeg, long nSpan, long nG, double
     double s = 0, d = 0;
     StaDisOn(*m_pLineInfoApp, Q, s, d);
     const double E = GetElAsconActByStationWithoutEL(s, d) + m_pLineInfoApp->GetElevationPlanEl(s);
-    const double T = GetThickSlabAsconOnJijum(j, nSpan == 0 ? 1 : 0, s, d) + pSeg->m_pHDanData->m_dThickSlab;
+    const double T = GetThickSlabAsconOnJijum(j, nSpan == 0 ? 1 : 0, s, d) + pSeg->GetHDanData().m_dThickSlab;
     return Round(E, 3) - Round(GetThickPave(nSeg), 3) - Round(T, 3);
 }
 
@@ -153,14 +153,12 @@ double CKorvaneApp::GetElevationOnBridgeSeatTop(long nRow, long nJijum, long nSi
     const CSegData& seg = SegAtSide(nJijum, nSide, k);
     const CJijumData* pJ = JijumSideAt(nJijum, nSide);
     const long g = GetNumberBeamByRowShoe(nRow, nJijum, nSide);
+    // Outside PSC and PF segments the shoe point of a row is the bearing point of
+    // girder g that the row names (rows count the bearings over the whole side),
+    // so its offset is the offset of that bearing, girder type 6 included.
     const CDPoint p = GetXyShoe(nJijum, nSide, nRow);
     double s = 0, d = 0;
     StaDisOn(*m_pLineInfoApp, p, s, d);
-    if (seg.m_nTypeGirder == kTypeGirderSlab) {
-        if (nRow < 0 || nRow >= CJijumData::nMaxBearing)
-            AfxThrowInvalidArgException();
-        d = m_pLineInfoApp->GetDisMatchVerticalByXy(pJ->m_xyBearing[nSide][GirderAt(g)][nRow]);
-    }
     double R = Round(GetElevationGirderTop(nJijum, nSide, s, d), 3) - Round(GetHeightGirder(nJijum, nSide, g), 3) -
                dDeduct;
     // The largest offset counts only with the project option.

@@ -332,7 +332,7 @@ CDPoint CKorvaneApp::GetXyBeamFrontBase(double sta, CDPoint vAng, long nG, BOOL 
     if (pSeg->IsPF())
         xy.y = (l.y + r.y) / 2;
     else
-        xy.y = std::min(l.y, r.y) - pSeg->m_pHDanData->m_dThickSlab;
+        xy.y = std::min(l.y, r.y) - pSeg->GetHDanData().m_dThickSlab;
     if (!bUpper)
         xy.y -= pBeam->GetHeightBeam();
     return xy;

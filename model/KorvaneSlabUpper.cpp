@@ -36,7 +36,7 @@ double ExtremeY(const CDPoint* nodes, long m, bool bMax)
 
 }  // namespace
 
-long CKorvaneData::QtyHDanIn(long nSeg) const { return HDanAt(nSeg)->GetQtyHDanInTable(); }
+long CKorvaneData::QtyHDanIn(long nSeg) const { return HDanOf(nSeg).GetQtyHDanInTable(); }
 
 // --- the deck section of one call ----------------------------------------------------------
 
@@ -212,10 +212,12 @@ void CKorvaneData::DeckAt::Automatic(long& nCount, long& nShare, long n)
 // the same one, which then takes both shares).
 double CKorvaneData::DeckAt::LenAct(CDPoint vAng, long n, CDPoint& vRate)
 {
+    vRate = vAng;
+    if (vAng.y == 0)
+        return 0;
     Section& s = For(vAng);
     const bool bSkew = Skew(s);
     const double rate = bSkew ? RateOf(s, n) : vAng.y;
-    vRate = vAng;
     if (bSkew)
         vRate.y = rate;
 
@@ -407,11 +409,15 @@ void CKorvaneData::SlabUpperNodes90(DeckAt& deck, CDPoint* xy, int nOpt) const
     // Height of the base alignment above node 0.
     const CLineInfo& base = LineBaseRef();
     const BOOL bLevelToEdge = IsLevelFrRoadCenterToEdge(seg);
+    // With the slab on one side the level distance from the base alignment
+    // covers at most the gap to the slab edge, as on the pavement.
     double hBase = h0;
     if (xy[0].x >= 0) {
-        hBase = bLevelToEdge ? 0 : -base.GetPyungubaeRight(sta, TRUE) * (L - m_dDisLevelRight);
+        const double m = std::max(0.0, std::min(m_dDisLevelRight, L));
+        hBase = bLevelToEdge ? 0 : -base.GetPyungubaeRight(sta, TRUE) * (L - m);
     } else if (xy[k].x <= 0) {
-        hBase = bLevelToEdge ? xy[k].y : base.GetPyungubaeRight(sta, FALSE) * (R + m_dDisLevelLeft) + xy[k].y;
+        const double m = std::max(0.0, std::min(m_dDisLevelLeft, -R));
+        hBase = bLevelToEdge ? xy[k].y : base.GetPyungubaeRight(sta, FALSE) * (R + m) + xy[k].y;
     } else {
         CDPoint at;
         if (GetXyMatchSegAndPolyLine(CDPoint(0, 1000000), CDPoint(0, -1000000), xy, nNode, &at))
@@ -526,14 +532,14 @@ int CKorvaneData::GetXySlabLowerActByPointAngle(double sta, CDPoint xy, CDPoint 
                                                 BOOL bExtend, BOOL bCenEl) const
 {
     return SlabSurfaceByPointAngle(sta, kSquare, xy, vDir, xyOut, nOpt, bExtend, bCenEl,
-                                   HDanAt(GetNumSegByStation(sta))->m_dThickSlab);
+                                   HDanOf(GetNumSegByStation(sta)).m_dThickSlab);
 }
 
 int CKorvaneData::GetXySlabLowerActAngleByPointAngle(double sta, CDPoint vAngSec, CDPoint xy, CDPoint vDir,
                                                      CDPoint& xyOut, int nOpt, BOOL bExtend, BOOL bCenEl) const
 {
     return SlabSurfaceByPointAngle(sta, vAngSec, xy, vDir, xyOut, nOpt, bExtend, bCenEl,
-                                   HDanAt(GetNumSegByStation(sta))->m_dThickSlab);
+                                   HDanOf(GetNumSegByStation(sta)).m_dThickSlab);
 }
 
 CDPoint CKorvaneData::GetXySlabHDanLeft(double sta, CDPoint vAng, long n, int nOpt) const
