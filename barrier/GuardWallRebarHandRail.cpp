@@ -8,7 +8,7 @@
 void CGuardWall::GetTvRebarHandRail(CKorvaneData* /*pBri*/, const CTwinVectorArray& tvArr,
                                     CTwinVectorArray& tvArrRebar, CDPointArray& xyArrDot, double dDot)
 {
-    if (!IsOutlineForRebar(tvArr))
+    if (!IsInputForRebar(tvArr, dDot, {m_dLenAnchor}))
         return;
     const BOOL bLeft = IsLeftGuardFence();
     const double yb = GetYRebarBaseDeckSide(tvArr);
