@@ -36,6 +36,18 @@ void DefineCrossSection(CHDanData& hdan);
 // when the list is empty.
 const CBeamData* FindPscRoadGirder(const CBeamDB& db, double dLen);
 
+// A long viaduct of PSC girders, for benchmarks and regression fixtures:
+// nSpans spans of 30 m from station 100000 in segments of nSpansPerSeg spans
+// (the last one takes what is left), nGirders girders a span 1500 apart with
+// a bearing under every girder end, supports skewed between 70 and 90
+// degrees, on a winding alignment: an IP every 300 m turning 20 degrees to
+// alternate sides with R = 300 m and clothoids of 60 m (circular curves
+// alone when bClothoid is false), a rolling profile with vertical curves and
+// superelevation changing along the curves. The deck has five elements (a
+// barrier, a lane, a median cut by the base alignment, a lane, a barrier)
+// whose automatic lanes take up the slab width.
+void BuildViaduct(CKorvaneApp& app, long nSpans, long nGirders, long nSpansPerSeg, bool bClothoid = true);
+
 // The project archive of a project, as bytes.
 std::vector<BYTE> StoreProject(CKorvaneData& project);
 
