@@ -274,7 +274,8 @@ public:
     // An expansion-line span: the outer girders from the base end, an inner
     // girder between them (its shoes interpolated along the outer girders'
     // start and end shoes by its index) with its record's shoe-to-shoe
-    // length along the slope.
+    // length along the slope. A girder beyond the side's girder list raises
+    // CInvalidArgException before anything is placed.
     void SetXyShoeAutoBeamByExpLineOneBeam(long nJijum, long nG, BOOL bStt);
     // Radial layout: places the basic girder from the start and moves a
     // support so that the slab end of nJijum + 1 keeps the girder's end
