@@ -1,6 +1,8 @@
 // The project object a host keeps: the project model with its geometry.
 #pragma once
 
+#include <vector>
+
 #include "model/KorvaneData.h"
 
 class CBeamData;
@@ -334,6 +336,9 @@ private:
     void PscTopOf(long nSeg, long nSpan, long nG, PscTop& t) const;
     double PscTopAt(const PscTop& t, double dist, BOOL bUpper, CStdioFile* pFile) const;
 
+    // The axis of a girder over a segment's spans (model/AxisOfGirder.h).
+    class AxisOfGirder;
+
     // --- cross beam helpers ---------------------------------------------------------
     // The span record of span nSpan of segment nSeg.
     CSpanData& SpanAt(long nSeg, long nSpan) const;
@@ -347,6 +352,10 @@ private:
     // --- girder elevation helpers ---------------------------------------------------
     // The segment of a support side and the span of it the side names.
     const CSegData& SegAtSide(long nJijum, long nSide, long& nSpan) const;
+    // The girders that may be the nearest to offset dis on the square
+    // section at sta (bNeed, one per girder, all set on entry); the others
+    // are cleared.
+    void NearGirderCandidates(const CSegData& seg, double sta, double dis, std::vector<bool>& bNeed) const;
     // Station (0 without a foot) and offset of xy on an alignment.
     static void StaDisOn(const CLineInfo& line, CDPoint xy, double& sta, double& dis);
 };

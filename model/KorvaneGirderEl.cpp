@@ -4,7 +4,9 @@
 // the road surface and the straight top of a PSC girder with its report.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "model/AxisOfGirder.h"
 #include "model/BeamData.h"
 #include "model/HDanData.h"
 #include "model/JijumData.h"
@@ -62,10 +64,16 @@ double CKorvaneApp::GetElevationAsconFlangeUpperLeftOrRigh(long nJijum, long nSi
     if (nQty == 0)
         return kFar;
 
+    const bool bAll = seg.GetHDanData().m_bLevelSlabLower && nQty != 1;
     std::vector<double> dg(nQty);
+    std::vector<bool> bNeed(nQty, true);
+    if (!bAll)
+        NearGirderCandidates(seg, sta, dis, bNeed);
     long nNear = 0;
     double dNear = kFar;
     for (long g = 0; g < nQty; ++g) {
+        if (!bNeed[g])
+            continue;
         dg[g] = GetDisGirderFromCenLine(nSeg, sta, CDPoint(0, 1), g);
         if (std::fabs(dg[g] - dis) < dNear) {
             dNear = std::fabs(dg[g] - dis);
@@ -76,13 +84,70 @@ double CKorvaneApp::GetElevationAsconFlangeUpperLeftOrRigh(long nJijum, long nSi
         return std::min(GetElAsconActByStationWithoutEL(sta, dg[g] - w - r),
                         GetElAsconActByStationWithoutEL(sta, dg[g] + w + r));
     };
-    if (seg.GetHDanData().m_bLevelSlabLower && nQty != 1) {
+    if (bAll) {
         double el = kFar;
         for (long g = 0; g < nQty; ++g)
             el = std::min(el, lowest(g, pSpan->GetBeamData(g)->GetWidthUpper() / 2));
         return el;
     }
     return lowest(nNear, seg.IsPF() ? 0 : pSpan->GetBeamData(nNear)->GetWidthUpper() / 2);
+}
+
+// The girder nearest to an offset is the first whose offset on the square
+// section line comes closest. A girder's crossing lies in a range along the
+// line that its shoes bound (AxisOfGirder::Reach); along the square line
+// through the base alignment the offset is the distance along it with the
+// sign turned (offsets grow to the right, the line runs to the left). A
+// girder whose closest possible offset is farther than some girder's
+// farthest one can neither be the nearest nor tie with it, and its exact
+// offset is not needed. Where that reading of the offsets cannot be vouched
+// for (an engine that reads the line otherwise, a curve tighter than four
+// times the reach, a range without a bound) every girder is needed.
+void CKorvaneApp::NearGirderCandidates(const CSegData& seg, double sta, double dis, std::vector<bool>& bNeed) const
+{
+    const long nQty = static_cast<long>(bNeed.size());
+    if (nQty < 2 || !seg.IsBeamBridge() || !IsBeamTypeSpan(seg.m_nJijumStt))
+        return;
+    const CLineInfo& base = LineBaseRef();
+    const CDPoint D = base.GetAngleAzimuth(sta).Rotate(CDPoint(0, 1));
+    const CDPoint q = base.GetXyLine(sta);
+    const double lenD = D.GetLength();
+    if (!(lenD > 0) || !std::isfinite(lenD))
+        return;
+    const CDPoint n = D * (1 / lenD);
+    const AxisOfGirder::Spans spans(*this, seg);
+    std::vector<double> lo(nQty, 0), hi(nQty, 0);
+    double tMax = 0;
+    for (long g = 0; g < nQty; ++g) {
+        const AxisOfGirder axis(spans, g);
+        double a = 0, b = 0;
+        const int nReach = axis.Reach(q, n, a, b);
+        if (nReach < 0)
+            return;
+        if (nReach == 0)
+            continue;  // no crossing: the offset is exactly 0
+        const double e = 1e-3 + 1e-9 * (std::fabs(a) + std::fabs(b));
+        lo[g] = -b - e;
+        hi[g] = -a + e;
+        tMax = std::max({tMax, std::fabs(lo[g]), std::fabs(hi[g])});
+    }
+    if (!std::isfinite(tMax))
+        return;
+    const double t = std::max(tMax, 1000.0);
+    if (!(std::fabs(base.GetDisMatchVerticalByXy(q + n * t) + t) <= 1e-3))
+        return;
+    const double R = base.GetRadiusMin(sta - 2 * t, sta + 2 * t);
+    if (!(R == 0 || R > 4 * t))
+        return;
+    double U = kFar;
+    for (long g = 0; g < nQty; ++g)
+        U = std::min(U, std::max(std::fabs(lo[g] - dis), std::fabs(hi[g] - dis)));
+    if (!(U < kFar))
+        return;
+    for (long g = 0; g < nQty; ++g) {
+        const double lower = dis < lo[g] ? lo[g] - dis : (dis > hi[g] ? dis - hi[g] : 0);
+        bNeed[g] = !(lower > U);
+    }
 }
 
 double CKorvaneApp::GetThickSlabAsconOnJijum(long nJijum, long nSide, double sta, double dis) const
