@@ -36,8 +36,14 @@ public:
         };
         std::vector<Side> stt, end;
         std::vector<const CSpanData*> spans;
+        // Girders that every span has a record of: below nBeams and not
+        // missing in any span.
+        long nBeams = 0;
+        std::vector<bool> bMissing;
     };
 
+    // Refuses a girder that some span has no record of, as reading the
+    // whole axis would.
     AxisOfGirder(const Spans& spans, long nG);
 
     // The offset from the base alignment where the line through q along D
@@ -46,23 +52,30 @@ public:
     // Where along that line, as the distance t from q along the unit n, the
     // first crossing can lie: 0 when the line cannot cross the axis, 1 with
     // every possible crossing in [lo, hi], -1 when no bound is known.
-    int Reach(CDPoint q, CDPoint n, double& lo, double& hi) const;
+    int Reach(CDPoint q, CDPoint n, double& lo, double& hi);
 
 private:
+    // A span's shoes, chord direction and girder-end bounds, read when a
+    // scan first reaches it.
     struct Piece {
         CDPoint p1, p2, u;
-        double rStt = 0, rEnd = 0;
-        bool bEnds = false;
+        double rStt, rEnd;
+    };
+    struct Ends {
+        long i;
         CDPoint eStt, eEnd;
     };
-    bool StandIn(long v, CDPoint n, CDPoint& xy, double& d, double& t) const;
+    const Piece& PieceAt(long i);
+    bool StandIn(long v, CDPoint n, CDPoint& xy, double& d, double& t);
     CDPoint Vertex(long v);
-    Piece& Ends(long i);
-    // The stand-in test of piece v - 1 .. v against the line: false when the
-    // line cannot cross the piece.
+    const Ends& EndsOf(long i);
     static bool MayCross(double dA, double dB, double rho);
 
     const Spans& m_spans;
     const long m_nG;
     std::vector<Piece> m_pieces;
+    std::vector<Ends> m_ends;
+    // The first piece a section line may cross, once Reach has found it for
+    // that line (Offset must then be asked about the same line).
+    long m_nFirst = 1;
 };

@@ -352,10 +352,11 @@ private:
     // --- girder elevation helpers ---------------------------------------------------
     // The segment of a support side and the span of it the side names.
     const CSegData& SegAtSide(long nJijum, long nSide, long& nSpan) const;
-    // The girders that may be the nearest to offset dis on the square
-    // section at sta (bNeed, one per girder, all set on entry); the others
-    // are cleared.
-    void NearGirderCandidates(const CSegData& seg, double sta, double dis, std::vector<bool>& bNeed) const;
+    // The girders whose axes may come nearest to offset dis on the square
+    // section through q along D at sta (bNeed, one per girder, all set on
+    // entry); the others are cleared.
+    void NearGirderCandidates(const CLineInfo& base, double sta, CDPoint q, CDPoint D, double dis,
+                              std::vector<AxisOfGirder>& axes, std::vector<bool>& bNeed) const;
     // Station (0 without a foot) and offset of xy on an alignment.
     static void StaDisOn(const CLineInfo& line, CDPoint xy, double& sta, double& dis);
 };

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "model/CallStations.h"
 #include "model/AxisOfGirder.h"
 #include "model/BeamData.h"
 #include "model/HDanData.h"
@@ -52,6 +53,7 @@ void CKorvaneApp::StaDisOn(const CLineInfo& line, CDPoint xy, double& sta, doubl
 
 double CKorvaneApp::GetElevationAsconFlangeUpperLeftOrRigh(long nJijum, long nSide, double sta, double dis) const
 {
+    const CallStations calls(*this);
     long k = 0;
     const CSegData& seg = SegAtSide(nJijum, nSide, k);
     const CSpanData* pSpan = seg.GetSpan(k);
@@ -66,18 +68,38 @@ double CKorvaneApp::GetElevationAsconFlangeUpperLeftOrRigh(long nJijum, long nSi
 
     const bool bAll = seg.GetHDanData().m_bLevelSlabLower && nQty != 1;
     std::vector<double> dg(nQty);
-    std::vector<bool> bNeed(nQty, true);
-    if (!bAll)
-        NearGirderCandidates(seg, sta, dis, bNeed);
     long nNear = 0;
     double dNear = kFar;
-    for (long g = 0; g < nQty; ++g) {
-        if (!bNeed[g])
-            continue;
-        dg[g] = GetDisGirderFromCenLine(nSeg, sta, CDPoint(0, 1), g);
+    auto offer = [&](long g) {
         if (std::fabs(dg[g] - dis) < dNear) {
             dNear = std::fabs(dg[g] - dis);
             nNear = g;
+        }
+    };
+    if (seg.IsBeamBridge() && IsBeamTypeSpan(seg.m_nJijumStt)) {
+        // GetDisGirderFromCenLine on the square section, with the axes read
+        // once for every girder.
+        const CLineInfo& base = LineBaseRef();
+        const CDPoint D = base.GetAngleAzimuth(sta).Rotate(CDPoint(0, 1));
+        const CDPoint q = base.GetXyLine(sta);
+        const AxisOfGirder::Spans spans(*this, seg);
+        std::vector<AxisOfGirder> axes;
+        axes.reserve(nQty);
+        for (long g = 0; g < nQty; ++g)
+            axes.emplace_back(spans, g);
+        std::vector<bool> bNeed(nQty, true);
+        if (!bAll)
+            NearGirderCandidates(base, sta, q, D, dis, axes, bNeed);
+        for (long g = 0; g < nQty; ++g) {
+            if (!bNeed[g])
+                continue;
+            dg[g] = axes[g].Offset(q, D);
+            offer(g);
+        }
+    } else {
+        for (long g = 0; g < nQty; ++g) {
+            dg[g] = GetDisGirderFromCenLine(nSeg, sta, CDPoint(0, 1), g);
+            offer(g);
         }
     }
     auto lowest = [&](long g, double w) {
@@ -103,25 +125,21 @@ double CKorvaneApp::GetElevationAsconFlangeUpperLeftOrRigh(long nJijum, long nSi
 // offset is not needed. Where that reading of the offsets cannot be vouched
 // for (an engine that reads the line otherwise, a curve tighter than four
 // times the reach, a range without a bound) every girder is needed.
-void CKorvaneApp::NearGirderCandidates(const CSegData& seg, double sta, double dis, std::vector<bool>& bNeed) const
+void CKorvaneApp::NearGirderCandidates(const CLineInfo& base, double sta, CDPoint q, CDPoint D, double dis,
+                                       std::vector<AxisOfGirder>& axes, std::vector<bool>& bNeed) const
 {
     const long nQty = static_cast<long>(bNeed.size());
-    if (nQty < 2 || !seg.IsBeamBridge() || !IsBeamTypeSpan(seg.m_nJijumStt))
+    if (nQty < 2)
         return;
-    const CLineInfo& base = LineBaseRef();
-    const CDPoint D = base.GetAngleAzimuth(sta).Rotate(CDPoint(0, 1));
-    const CDPoint q = base.GetXyLine(sta);
     const double lenD = D.GetLength();
     if (!(lenD > 0) || !std::isfinite(lenD))
         return;
     const CDPoint n = D * (1 / lenD);
-    const AxisOfGirder::Spans spans(*this, seg);
     std::vector<double> lo(nQty, 0), hi(nQty, 0);
     double tMax = 0;
     for (long g = 0; g < nQty; ++g) {
-        const AxisOfGirder axis(spans, g);
         double a = 0, b = 0;
-        const int nReach = axis.Reach(q, n, a, b);
+        const int nReach = axes[g].Reach(q, n, a, b);
         if (nReach < 0)
             return;
         if (nReach == 0)
@@ -157,6 +175,7 @@ double CKorvaneApp::GetThickSlabAsconOnJijum(long nJijum, long nSide, double sta
 
 double CKorvaneApp::GetElevationGirderTop(long nJijum, long nSide, double sta, double dis) const
 {
+    const CallStations calls(*this);
     long k = 0;
     const CSegData& seg = SegAtSide(nJijum, nSide, k);
     const double E = GetElAsconActByStationWithoutEL(sta, dis) + m_pLineInfoApp->GetElevationPlanEl(sta);
@@ -172,6 +191,7 @@ double CKorvaneApp::GetElevationGirderTop(long nJijum, long nSide, double sta, d
 
 double CKorvaneApp::GetElevationGirderTop(long nSeg, long nSpan, long nG, double x) const
 {
+    const CallStations calls(*this);
     const long j = JijumOfSpan(nSeg, nSpan);
     const CSegData* pSeg = GetSegData(nSeg);
     const CDPoint jong = GetDirBeamJong(nSeg, nSpan, nG);
@@ -214,6 +234,7 @@ double CKorvaneApp::GetHeightGirder(long nJijum, long nSide, long nG) const
 
 double CKorvaneApp::GetElevationOnBridgeSeatTop(long nRow, long nJijum, long nSide, double dDeduct) const
 {
+    const CallStations calls(*this);
     long k = 0;
     const CSegData& seg = SegAtSide(nJijum, nSide, k);
     const CJijumData* pJ = JijumSideAt(nJijum, nSide);
@@ -319,6 +340,7 @@ double CKorvaneApp::PscTopAt(const PscTop& t, double dist, BOOL bUpper, CStdioFi
 
 double CKorvaneApp::GetHeightJongGeoPscBeamMax(long nSeg, long nSpan, long nG) const
 {
+    const CallStations calls(*this);
     const CBeamData& beam = BeamAt(JijumOfSpan(nSeg, nSpan), nG);
     PscTop t;
     PscTopOf(nSeg, nSpan, nG, t);

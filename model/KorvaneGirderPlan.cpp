@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "model/CallStations.h"
 #include "model/BeamArrange.h"
 #include "model/BeamData.h"
 #include "model/AxisOfGirder.h"
@@ -220,6 +221,8 @@ CKorvaneApp::AxisOfGirder::Spans::Spans(const CKorvaneApp& a, const CSegData& se
     stt.resize(nSpan);
     end.resize(nSpan);
     spans.resize(nSpan);
+    bMissing.assign(CJijumData::nMaxGirder, false);
+    nBeams = CJijumData::nMaxGirder;
     auto side = [&](long j, long nSide, Side& out) {
         out.pJ = app.JijumSideAt(j, nSide);
         const CSegData* pSeg = app.GetSegDataByJijum(j, nSide);
@@ -229,48 +232,64 @@ CKorvaneApp::AxisOfGirder::Spans::Spans(const CKorvaneApp& a, const CSegData& se
         const long j = j0 + i;
         if (j < 0 || j >= app.m_nQtyJigan)
             AfxThrowInvalidArgException();
-        spans[i] = app.GetSpanAtSeg(j);
-        if (!spans[i])
+        const CSpanData* pSpan = app.GetSpanAtSeg(j);
+        if (!pSpan)
             AfxThrowInvalidArgException();
+        spans[i] = pSpan;
         side(j, 1, stt[i]);
         side(j + 1, 0, end[i]);
+        const long nSize = static_cast<long>(std::min<INT_PTR>(pSpan->m_arrBeam.GetSize(), CJijumData::nMaxGirder));
+        nBeams = std::min(nBeams, nSize);
+        for (long k = 0; k < nSize; ++k)
+            if (!pSpan->m_arrBeam[k])
+                bMissing[k] = true;
     }
 }
 
 CKorvaneApp::AxisOfGirder::AxisOfGirder(const Spans& spans, long nG) : m_spans(spans), m_nG(nG)
 {
     const long k = GirderAt(nG);
-    m_pieces.resize(spans.nSpan);
+    if (spans.nSpan > 0 && (k >= spans.nBeams || spans.bMissing[k]))
+        AfxThrowInvalidArgException();
+    m_pieces.reserve(spans.nSpan);
+}
+
+const CKorvaneApp::AxisOfGirder::Piece& CKorvaneApp::AxisOfGirder::PieceAt(long i)
+{
+    const long k = m_nG;
     // GetXyShoe for a girder bridge reads the girder table; anything else
     // goes through it.
     auto shoe = [&](const Spans::Side& side, long j, long nSide) {
         if (side.bBeam)
             return side.pJ->m_xyShoe[nSide][k];
-        return spans.app.GetXyShoe(j, nSide, k);
+        return m_spans.app.GetXyShoe(j, nSide, k);
     };
-    for (long i = 0; i < spans.nSpan; ++i) {
-        const CBeamData* pBeam = spans.spans[i]->GetBeamData(k);
-        if (!pBeam)
-            AfxThrowInvalidArgException();
-        Piece& p = m_pieces[i];
-        const long j = spans.j0 + i;
-        p.p1 = shoe(spans.stt[i], j, 1);
-        p.p2 = shoe(spans.end[i], j + 1, 0);
+    while (static_cast<long>(m_pieces.size()) <= i) {
+        const long n = static_cast<long>(m_pieces.size());
+        const CBeamData* pBeam = m_spans.spans[n]->GetBeamData(k);
+        const long j = m_spans.j0 + n;
+        Piece p;
+        p.p1 = shoe(m_spans.stt[n], j, 1);
+        p.p2 = shoe(m_spans.end[n], j + 1, 0);
         p.u = (p.p2 - p.p1).Unit();
         const double H = std::fabs(pBeam->m_pSectionMid->GetHeightBeam());
         p.rStt = std::fabs(pBeam->m_dLenGirderToShoeStt) + H;
         p.rEnd = std::fabs(pBeam->m_dLenGirderToShoeEnd) + H;
+        m_pieces.push_back(p);
     }
+    return m_pieces[i];
 }
 
-CKorvaneApp::AxisOfGirder::Piece& CKorvaneApp::AxisOfGirder::Ends(long i)
+const CKorvaneApp::AxisOfGirder::Ends& CKorvaneApp::AxisOfGirder::EndsOf(long i)
 {
-    Piece& p = m_pieces[i];
-    if (!p.bEnds) {
-        m_spans.app.XyBeamEnds(m_spans.j0 + i, m_nG, 1, p.eStt, p.eEnd);
-        p.bEnds = true;
-    }
-    return p;
+    for (const Ends& e : m_ends)
+        if (e.i == i)
+            return e;
+    Ends e;
+    e.i = i;
+    m_spans.app.XyBeamEnds(m_spans.j0 + i, m_nG, 1, e.eStt, e.eEnd);
+    m_ends.push_back(e);
+    return m_ends.back();
 }
 
 // Axis vertex v (0 .. nSpan), exactly as the rule builds it.
@@ -278,14 +297,15 @@ CDPoint CKorvaneApp::AxisOfGirder::Vertex(long v)
 {
     const long n = m_spans.nSpan;
     if (v == 0) {
-        const Piece& p = Ends(0);
-        return p.eStt - (p.eEnd - p.eStt).Unit() * kAxisReach;
+        const Ends e = EndsOf(0);
+        return e.eStt - (e.eEnd - e.eStt).Unit() * kAxisReach;
     }
     if (v == n) {
-        const Piece& p = Ends(n - 1);
-        return p.eEnd + (p.eEnd - p.eStt).Unit() * kAxisReach;
+        const Ends e = EndsOf(n - 1);
+        return e.eEnd + (e.eEnd - e.eStt).Unit() * kAxisReach;
     }
-    return (Ends(v - 1).eEnd + Ends(v).eStt) * 0.5;
+    const CDPoint a = EndsOf(v - 1).eEnd;
+    return (a + EndsOf(v).eStt) * 0.5;
 }
 
 // The stand-in of vertex v, and how far the vertex may lie from it across
@@ -294,11 +314,11 @@ CDPoint CKorvaneApp::AxisOfGirder::Vertex(long v)
 // chords of its spans only. An end vertex follows its girder's direction,
 // which is the chord's while the chord is longer than both girder-end
 // lengths together (up to rounding over the far reach).
-bool CKorvaneApp::AxisOfGirder::StandIn(long v, CDPoint n, CDPoint& xy, double& d, double& t) const
+bool CKorvaneApp::AxisOfGirder::StandIn(long v, CDPoint n, CDPoint& xy, double& d, double& t)
 {
     const long nSpan = m_spans.nSpan;
     if (v == 0 || v == nSpan) {
-        const Piece& p = m_pieces[v == 0 ? 0 : nSpan - 1];
+        const Piece& p = PieceAt(v == 0 ? 0 : nSpan - 1);
         xy = v == 0 ? p.p1 - p.u * kAxisReach : p.p2 + p.u * kAxisReach;
         if (!((p.p2 - p.p1).GetLength() > p.rStt + p.rEnd + kSlack))
             return false;
@@ -307,6 +327,7 @@ bool CKorvaneApp::AxisOfGirder::StandIn(long v, CDPoint n, CDPoint& xy, double& 
         t = std::fabs(DotXy(n, p.u)) * r + kAxisReach * 1e-9 + kSlack;
         return std::isfinite(d) && std::isfinite(t);
     }
+    PieceAt(v);
     const Piece &a = m_pieces[v - 1], &b = m_pieces[v];
     xy = (a.p2 + b.p1) * 0.5;
     d = (std::fabs(CrossXy(n, a.u)) * a.rEnd + std::fabs(CrossXy(n, b.u)) * b.rStt) / 2 + kSlack;
@@ -326,10 +347,12 @@ double CKorvaneApp::AxisOfGirder::Offset(CDPoint q, CDPoint D)
     const double lenD = D.GetLength();
     const bool bPrune = lenD > 0 && std::isfinite(lenD);
     const CDPoint n = bPrune ? D * (1 / lenD) : CDPoint(0, 0);
+    // Pieces before the first that Reach found crossable cannot be crossed.
+    const long vFirst = bPrune ? std::max(m_nFirst, 1L) : 1;
     CDPoint sPrev, sCur;
     double dPrev = 0, tPrev = 0, dCur = 0, tCur = 0;
-    bool bPrev = StandIn(0, n, sPrev, dPrev, tPrev);
-    for (long v = 1; v <= m_spans.nSpan; ++v) {
+    bool bPrev = StandIn(vFirst - 1, n, sPrev, dPrev, tPrev);
+    for (long v = vFirst; v <= m_spans.nSpan; ++v) {
         const bool bCur = StandIn(v, n, sCur, dCur, tCur);
         const bool bTest = !bPrune || !bPrev || !bCur ||
                            MayCross(CrossXy(n, sPrev - q), CrossXy(n, sCur - q), std::max(dPrev, dCur));
@@ -346,7 +369,7 @@ double CKorvaneApp::AxisOfGirder::Offset(CDPoint q, CDPoint D)
     return 0;
 }
 
-int CKorvaneApp::AxisOfGirder::Reach(CDPoint q, CDPoint n, double& lo, double& hi) const
+int CKorvaneApp::AxisOfGirder::Reach(CDPoint q, CDPoint n, double& lo, double& hi)
 {
     if (m_spans.bEmpty)
         return 0;
@@ -355,6 +378,14 @@ int CKorvaneApp::AxisOfGirder::Reach(CDPoint q, CDPoint n, double& lo, double& h
     double dPrev = 0, tPrev = 0, dCur = 0, tCur = 0;
     if (!StandIn(0, n, sPrev, dPrev, tPrev))
         return -1;
+    // Sides of the line that some vertex so far lies on for certain: once
+    // vertices lie on both, the axis between them crosses the line, and no
+    // later piece can hold the first crossing.
+    auto sideOf = [&](const CDPoint& xy, double d) {
+        const double c = CrossXy(n, xy - q);
+        return c > d ? 1 : (c < -d ? -1 : 0);
+    };
+    bool bBelow = sideOf(sPrev, dPrev) < 0, bAbove = sideOf(sPrev, dPrev) > 0;
     for (long v = 1; v <= m_spans.nSpan; ++v) {
         if (!StandIn(v, n, sCur, dCur, tCur))
             return -1;
@@ -377,16 +408,21 @@ int CKorvaneApp::AxisOfGirder::Reach(CDPoint q, CDPoint n, double& lo, double& h
                 return -1;
             lo = bAny ? std::min(lo, a) : a;
             hi = bAny ? std::max(hi, b) : b;
+            if (!bAny)
+                m_nFirst = v;
             bAny = true;
-            // A piece whose ends lie on both sides beyond the bound is
-            // crossed for certain: no later piece can be the first.
-            if ((dA > rho && dB < -rho) || (dA < -rho && dB > rho))
-                break;
         }
+        const int nSide = sideOf(sCur, dCur);
+        bBelow = bBelow || nSide < 0;
+        bAbove = bAbove || nSide > 0;
+        if (bBelow && bAbove)
+            break;
         sPrev = sCur;
         dPrev = dCur;
         tPrev = tCur;
     }
+    if (!bAny)
+        m_nFirst = m_spans.nSpan + 1;
     return bAny ? 1 : 0;
 }
 
@@ -394,6 +430,7 @@ int CKorvaneApp::AxisOfGirder::Reach(CDPoint q, CDPoint n, double& lo, double& h
 
 double CKorvaneApp::GetDisGirderFromCenLine(long nSeg, double sta, CDPoint vAng, long nG) const
 {
+    const CallStations calls(*this);
     const CLineInfo& base = LineBaseRef();
     const CSegData* pSeg = GetSegData(nSeg);
     const CDPoint D = base.GetAngleAzimuth(sta).Rotate(vAng);
