@@ -149,6 +149,51 @@ void BuildThreeSpanBridge(CKorvaneApp& app)
             pBeam->m_dLenBeam = dLenSpan[n] - 100;
         }
     }
+    FitGirderLengths(app);
+    PlaceShoes(app);
+}
+
+void FitGirderLengths(CKorvaneApp& app)
+{
+    const CLineInfo& line = *app.GetLineBase();
+    for (long j = 0; j < app.GetSizeSpan(); ++j) {
+        CSpanData* pSpan = app.GetSpanAtSeg(j);
+        const CJijumData* pJ = app.GetJijum(j);
+        const CJijumData* pJ1 = app.GetJijum(j + 1);
+        for (long g = 0; pSpan && g < pSpan->m_arrBeam.GetSize() && g < pJ->GetQtyGirderInTable(1); ++g) {
+            CBeamData* pBeam = pSpan->GetBeamData(g);
+            const double o = pJ->m_dDisGirderFrLine[1][g];
+            const double s1 = app.GetStaMatchSlabSttEndByGirderLine(j, 1, g, 0);
+            const double s2 = app.GetStaMatchSlabSttEndByGirderLine(j + 1, 0, g, 0);
+            // Along the slope; the flange corner nearer a skewed slab end
+            // needs half the flange width times the skew's cotangent more.
+            const double room =
+                line.GetLengthByDis(s1, s2, o) *
+                app.GetRateJongByXy(line.GetXyLineDis(s1, o), line.GetXyLineDis(s2, o), 1, 1);
+            const double half = pBeam->m_pSectionMid->GetWidthUpper() / 2;
+            double skew = 0;
+            for (const CJijumData* pS : {pJ, pJ1})
+                skew += half * std::fabs(std::cos(ToRadian(pS->m_dAngle)) / std::sin(ToRadian(pS->m_dAngle)));
+            pBeam->m_dLenBeam =
+                std::floor((room - pBeam->m_dBeamValue1 - pBeam->m_dBeamValue2 - skew) / 10) * 10;
+        }
+    }
+}
+
+void PlaceShoes(CKorvaneApp& app)
+{
+    // The placements take the girders' slopes from the shoes already there.
+    app.CalculateShoeCoordinateByLine(FALSE, FALSE);
+    const long nLast = app.GetSizeSpan() - 1;
+    for (long j = 0; j <= nLast; ++j) {
+        if (j == 0 || j == nLast) {
+            app.SetXyShoeAutoBeamOptimizeByJijum(j, j == 0);
+            continue;
+        }
+        for (long g = 0; g < app.GetJijum(j)->GetQtyGirderInTable(1); ++g)
+            app.SetXyShoeAutoBeamByParallelOneBeam(j, g);
+    }
+    app.SetShoeCoordinatesTotalBridge();
 }
 
 namespace {

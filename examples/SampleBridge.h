@@ -13,8 +13,20 @@ class CHDanData;
 
 namespace sample {
 
-// Fills an empty project with the example bridge.
+// Fills an empty project with the example bridge: the girders cut by
+// FitGirderLengths, their shoes placed by PlaceShoes.
 void BuildThreeSpanBridge(CKorvaneApp& app);
+
+// Each girder's length: the room between the two slab ends along its line
+// less its clearances at both ends and what its top flange needs at a
+// skewed slab end, in whole centimetres.
+void FitGirderLengths(CKorvaneApp& app);
+
+// The example's shoes: first from the girder lines, then placed
+// automatically from the slab ends (the outer spans from their abutments,
+// the middle span in the parallel layout), and the bearing coordinates from
+// them.
+void PlaceShoes(CKorvaneApp& app);
 
 // The example's cross-section: guard fence, two lanes, guard fence, with
 // their guard walls.
