@@ -1,6 +1,8 @@
 // The project object a host keeps: the project model with its geometry.
 #pragma once
 
+#include <vector>
+
 #include "model/KorvaneData.h"
 
 class CBeamData;
@@ -256,7 +258,9 @@ public:
     // corner. The iterations correct a station until the correction is below
     // 0.001 mm, for at most 100 passes; the last station reached stands. A
     // pass in which the slab end or a girder point is not found on the girder
-    // line ends the iteration there. The placements read the shoes already
+    // line ends the iteration there; a girder line that never meets the base
+    // end's slab end is not placed (its shoes, and for the radial layout the
+    // supports, stay as they were). The placements read the shoes already
     // stored (the girder-end lengths take their slope from them), so placing
     // twice can move a shoe by the rounding of the first placement.
     //
@@ -303,6 +307,9 @@ public:
 
 private:
     // --- automatic shoe placement helpers -------------------------------------------
+    // GetStaShoeAutoBeamBase; FALSE (with sb at the starting station) when
+    // the base end's slab end does not meet the girder line.
+    BOOL StaShoeAutoBeamBase(long nJijum, long nG, BOOL bStt, double& sb) const;
     // The other-end station of a girder of a girder span, its record, line
     // and offset given.
     double StaShoeOtherOnGirder(long nJijum, long nG, BOOL bStt, double sb, const CBeamData& beam,
@@ -335,6 +342,9 @@ private:
     void PscTopOf(long nSeg, long nSpan, long nG, PscTop& t) const;
     double PscTopAt(const PscTop& t, double dist, BOOL bUpper, CStdioFile* pFile) const;
 
+    // The axis of a girder over a segment's spans (model/AxisOfGirder.h).
+    class AxisOfGirder;
+
     // --- cross beam helpers ---------------------------------------------------------
     // The span record of span nSpan of segment nSeg.
     CSpanData& SpanAt(long nSeg, long nSpan) const;
@@ -348,6 +358,11 @@ private:
     // --- girder elevation helpers ---------------------------------------------------
     // The segment of a support side and the span of it the side names.
     const CSegData& SegAtSide(long nJijum, long nSide, long& nSpan) const;
+    // The girders whose axes may come nearest to offset dis on the square
+    // section through q along D at sta (bNeed, one per girder, all set on
+    // entry); the others are cleared.
+    void NearGirderCandidates(const CLineInfo& base, double sta, CDPoint q, CDPoint D, double dis,
+                              std::vector<AxisOfGirder>& axes, std::vector<bool>& bNeed) const;
     // Station (0 without a foot) and offset of xy on an alignment.
     static void StaDisOn(const CLineInfo& line, CDPoint xy, double& sta, double& dis);
 };
