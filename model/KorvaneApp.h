@@ -274,7 +274,8 @@ public:
     // An expansion-line span: the outer girders from the base end, an inner
     // girder between them (its shoes interpolated along the outer girders'
     // start and end shoes by its index) with its record's shoe-to-shoe
-    // length along the slope.
+    // length along the slope. A girder beyond the side's girder list raises
+    // CInvalidArgException before anything is placed.
     void SetXyShoeAutoBeamByExpLineOneBeam(long nJijum, long nG, BOOL bStt);
     // Radial layout: places the basic girder from the start and moves a
     // support so that the slab end of nJijum + 1 keeps the girder's end
@@ -322,6 +323,17 @@ private:
     void GirderAxis(long nJijum, long nG, CDPoint& p1, CDPoint& p2) const;
     // Segment number of a segment of the model; -1 for none.
     long SegNumberOf(const CSegData* pSeg) const;
+    // Both girder-end-to-shoe lengths of GetLenBeamGirToShoeActByUpper from
+    // one evaluation of the girder slope, and both girder ends of
+    // GetXyBeamSttEnd.
+    void LenBeamGirToShoeBoth(long nJijum, long nG, BOOL bUpper, double& lenStt, double& lenEnd) const;
+    void XyBeamEnds(long nJijum, long nG, BOOL bUpper, CDPoint& xyStt, CDPoint& xyEnd) const;
+    // The largest PSC girder-top-to-road offset of GetHeightJongGeoPscBeamMax
+    // and one offset of GetHeightJongGeoPscBeam, with the values that do not
+    // depend on the distance along the girder worked out once.
+    struct PscTop;
+    void PscTopOf(long nSeg, long nSpan, long nG, PscTop& t) const;
+    double PscTopAt(const PscTop& t, double dist, BOOL bUpper, CStdioFile* pFile) const;
 
     // --- cross beam helpers ---------------------------------------------------------
     // The span record of span nSpan of segment nSeg.

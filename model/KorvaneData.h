@@ -501,6 +501,16 @@ protected:
 private:
     void ResetSearchWindow();
 
+    // The deck section at one station, shared by the members of one call
+    // (model/DeckAt.h).
+    class DeckAt;
+    void SlabUpperNodes(DeckAt& deck, CDPoint vAng, CDPoint* xyNodes, int nOpt) const;
+    void SlabUpperNodes90(DeckAt& deck, CDPoint* xy, int nOpt) const;
+    void SlabUpperNodesAngle(DeckAt& deck, CDPoint vAng, CDPoint* xy, int nOpt) const;
+    void AsconNodesWithoutRail(DeckAt& deck, CDPoint* xy) const;
+    double AsconNodes(DeckAt& deck, CDPoint* xy) const;
+    double SlabLeftLevel(DeckAt& deck, CDPoint vAng) const;
+
     // --- track bed helpers -------------------------------------------------------------
     // The element is a track bed of the segment holding sta.
     BOOL IsDosangHDan(double sta, long n) const;

@@ -2,6 +2,7 @@
 // a point, or beside the base alignment, carries no crossfall.
 #include <cmath>
 
+#include "model/DeckAt.h"
 #include "model/HDanData.h"
 #include "model/JijumData.h"
 #include "model/KorvaneData.h"
@@ -31,14 +32,20 @@ double LeftLevelWithGap(const CKorvaneData& p, long nSeg, double acc, double L, 
 
 double CKorvaneData::GetDisSlabLeftLevelAct(double sta, CDPoint vAng) const
 {
-    const double L = GetDisSlabLeftAct(sta, vAng);
+    DeckAt deck(*this, sta);
+    return SlabLeftLevel(deck, vAng);
+}
+
+double CKorvaneData::SlabLeftLevel(DeckAt& deck, CDPoint vAng) const
+{
+    const double L = deck.DisSlab(vAng, TRUE);
     if (!(L < 0))
         return 0;
-    const long seg = GetNumSegByStation(sta);
-    const long nQty = QtyHDanIn(seg);
+    const long seg = deck.Seg();
+    const long nQty = deck.QtyHDan();
     double acc = 0, s = 0;
     for (long i = 0; i < nQty; ++i) {
-        const double w = GetLenHDanAct(sta, vAng, i);
+        const double w = deck.LenAct(vAng, i);
         s += w;
         if (!IsLevelHDanApplyLineSlope(seg, i))
             continue;
@@ -49,7 +56,7 @@ double CKorvaneData::GetDisSlabLeftLevelAct(double sta, CDPoint vAng) const
             break;
         }
     }
-    return LeftLevelWithGap(*this, seg, acc, L, GetWidSlabAct(sta, kSquare));
+    return LeftLevelWithGap(*this, seg, acc, L, deck.WidSlab(kSquare));
 }
 
 double CKorvaneData::GetDisSlabRightLevelAct(double sta, CDPoint vAng) const

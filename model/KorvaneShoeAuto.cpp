@@ -264,6 +264,9 @@ void CKorvaneApp::SetXyShoeAutoBeamByExpLineOneBeam(long nJijum, long nG, BOOL b
     CJijumData* pJ1 = JijumAt(nJijum + 1);
     const long k = GirderAt(nG);
     const long n = pJ->GetQtyGirderInTable(1);
+    // A girder beyond the side's list has no place between the outer ones.
+    if (k >= std::max(n, 1L))
+        AfxThrowInvalidArgException();
     SetXyShoeAutoBeamByBaseOneJigan(nJijum, 0, bStt);
     if (k == 0)
         return;

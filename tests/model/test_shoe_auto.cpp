@@ -314,6 +314,10 @@ TEST(ShoeAutoExpansionLine, InnerGirdersByIndexAndTheBaseSupport)
     oneRef.p.SetXyShoeAutoBeamByBaseOneJigan(1, 0, TRUE);
     ExpectXy(one.Shoe(1, 1, 0), oneRef.Shoe(1, 1, 0), 1e-9, "one girder");
     ExpectXy(one.Shoe(2, 0, 0), oneRef.Shoe(2, 0, 0), 1e-9, "one girder");
+    // A girder beyond the list has nothing to lie between.
+    const CDPoint before = one.Shoe(1, 1, 1);
+    EXPECT_THROW(one.p.SetXyShoeAutoBeamByExpLineOneBeam(1, 1, TRUE), CInvalidArgException);
+    EXPECT_TRUE(IsSameXy(one.Shoe(1, 1, 1), before));
 }
 
 // --- radial and parallel layouts -------------------------------------------------------------
