@@ -380,16 +380,19 @@ double CKorvaneData::GetStaMatchSlabSttEndByBaseLine(long nJijum, long nSide, do
 
 double CKorvaneData::GetStaMatchSlabSttEndByGirderLine(long nJijum, long nSide, long nG, double d) const
 {
+    double sta = 0;
+    return FindStaMatchSlabEndByGirderLine(nJijum, nSide, nG, d, sta) ? sta : 0;
+}
+
+BOOL CKorvaneData::FindStaMatchSlabEndByGirderLine(long nJijum, long nSide, long nG, double d, double& sta) const
+{
     const CJijumData* pJ = JijumAt(nJijum);
     if (nG < 0 || nG >= CJijumData::nMaxGirder)
-        return 0;
+        return FALSE;
     const CDPoint L = GetXySlabLeftRight(nJijum, nSide, TRUE);
     const CDPoint R = GetXySlabLeftRight(nJijum, nSide, FALSE);
-    double sta = 0;
-    if (!LineRef(pJ->GetNumLine(nSide, nG))
-             .GetStationMatchByXyAndAngle(L, (L - R).Unit(), sta, pJ->GetDisGirderFrLine(nSide, nG) + d))
-        return 0;
-    return sta;
+    return LineRef(pJ->GetNumLine(nSide, nG))
+        .GetStationMatchByXyAndAngle(L, (L - R).Unit(), sta, pJ->GetDisGirderFrLine(nSide, nG) + d);
 }
 
 // --- plan points and turns -----------------------------------------------------------------
