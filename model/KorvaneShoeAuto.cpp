@@ -172,13 +172,13 @@ BOOL CKorvaneApp::StaShoeAutoBeamBase(long nJijum, long nG, BOOL bStt, double& s
     BOOL bFound = TRUE;
     if (bPierRule) {
         double z0 = 0;
-        bFound = FindStaMatchSlabEndByGirderLine(jb, nSideBase, k, 0, z0);
+        bFound = FindStaMatchSlabEndByGirderLine(jb, nSideBase, k, 0, pl, pr, z0);
         sb = z0 + s * (L + E);
     } else {
         h = beam.m_pSectionMid->GetWidthUpper() / 2;
         n = LeftNormal((pl - pr).Unit());
-        bFound = FindStaMatchSlabEndByGirderLine(jb, nSideBase, k, -h, s1);
-        bFound = FindStaMatchSlabEndByGirderLine(jb, nSideBase, k, h, s2) && bFound;
+        bFound = FindStaMatchSlabEndByGirderLine(jb, nSideBase, k, -h, pl, pr, s1);
+        bFound = FindStaMatchSlabEndByGirderLine(jb, nSideBase, k, h, pl, pr, s2) && bFound;
         sb = s * (L + E) + (s1 + s2) / 2;
     }
     if (!bFound)
