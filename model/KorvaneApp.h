@@ -256,7 +256,9 @@ public:
     // corner. The iterations correct a station until the correction is below
     // 0.001 mm, for at most 100 passes; the last station reached stands. A
     // pass in which the slab end or a girder point is not found on the girder
-    // line ends the iteration there. The placements read the shoes already
+    // line ends the iteration there; a girder line that never meets the base
+    // end's slab end is not placed (its shoes, and for the radial layout the
+    // supports, stay as they were). The placements read the shoes already
     // stored (the girder-end lengths take their slope from them), so placing
     // twice can move a shoe by the rounding of the first placement.
     //
@@ -303,6 +305,9 @@ public:
 
 private:
     // --- automatic shoe placement helpers -------------------------------------------
+    // GetStaShoeAutoBeamBase; FALSE (with sb at the starting station) when
+    // the base end's slab end does not meet the girder line.
+    BOOL StaShoeAutoBeamBase(long nJijum, long nG, BOOL bStt, double& sb) const;
     // The other-end station of a girder of a girder span, its record, line
     // and offset given.
     double StaShoeOtherOnGirder(long nJijum, long nG, BOOL bStt, double sb, const CBeamData& beam,

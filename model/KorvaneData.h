@@ -475,6 +475,11 @@ protected:
     // A girder number read against the fixed girder table of a support side;
     // CInvalidArgException outside it.
     static long GirderAt(long nG);
+    // GetStaMatchSlabSttEndByGirderLine with the found flag, the slab-end
+    // corners L and R given: sta is written only when the slab end meets the
+    // girder's parallel.
+    BOOL FindStaMatchSlabEndByGirderLine(long nJijum, long nSide, long nG, double d, CDPoint L, CDPoint R,
+                                         double& sta) const;
     // Gradient from girder nG's shoe point on side 1 of nJijum to its shoe
     // point on side 0 of the next support.
     double GiulJongShoeToShoe(long nJijum, long nG, int bProfile, int bPave) const;

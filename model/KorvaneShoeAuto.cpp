@@ -128,12 +128,21 @@ double CKorvaneApp::GetStaShoeAutoBeamOther(long nJijum, long nG, BOOL bStt, dou
 
 double CKorvaneApp::GetStaShoeAutoBeamBase(long nJijum, long nG, BOOL bStt) const
 {
+    double sb = 0;
+    StaShoeAutoBeamBase(nJijum, nG, bStt, sb);
+    return sb;
+}
+
+BOOL CKorvaneApp::StaShoeAutoBeamBase(long nJijum, long nG, BOOL bStt, double& sb) const
+{
     const CJijumData* pJ = JijumAt(nJijum);
     const CJijumData* pJ1 = JijumAt(nJijum + 1);
     const long k = GirderAt(nG);
     const long nSideGirder = GirderSide(*pJ);
-    if (!pJ->IsBeamTypeGirder(nSideGirder))
-        return StaShoeLineBase(*pJ, *pJ1, bStt);
+    if (!pJ->IsBeamTypeGirder(nSideGirder)) {
+        sb = StaShoeLineBase(*pJ, *pJ1, bStt);
+        return TRUE;
+    }
 
     // Everything but the girder's position is fixed over the passes.
     const CBeamData& beam = BeamAt(nJijum, k);
@@ -156,18 +165,24 @@ double CKorvaneApp::GetStaShoeAutoBeamBase(long nJijum, long nG, BOOL bStt) cons
         end = bStt ? pb : pa;
     };
 
-    double sb = 0;
+    // Where the slab end meets the girder line (station 0 where it does
+    // not: then there is nothing to place by, and the start stands).
     double h = 0, s1 = 0, s2 = 0;
     CDPoint n;
+    BOOL bFound = TRUE;
     if (bPierRule) {
-        sb = GetStaMatchSlabSttEndByGirderLine(jb, nSideBase, k, 0) + s * (L + E);
+        double z0 = 0;
+        bFound = FindStaMatchSlabEndByGirderLine(jb, nSideBase, k, 0, pl, pr, z0);
+        sb = z0 + s * (L + E);
     } else {
         h = beam.m_pSectionMid->GetWidthUpper() / 2;
         n = LeftNormal((pl - pr).Unit());
-        s1 = GetStaMatchSlabSttEndByGirderLine(jb, nSideBase, k, -h);
-        s2 = GetStaMatchSlabSttEndByGirderLine(jb, nSideBase, k, h);
+        bFound = FindStaMatchSlabEndByGirderLine(jb, nSideBase, k, -h, pl, pr, s1);
+        bFound = FindStaMatchSlabEndByGirderLine(jb, nSideBase, k, h, pl, pr, s2) && bFound;
         sb = s * (L + E) + (s1 + s2) / 2;
     }
+    if (!bFound)
+        return FALSE;
 
     double N = 0;
     for (int nPass = 0; nPass < kMaxPass; ++nPass) {
@@ -212,7 +227,7 @@ double CKorvaneApp::GetStaShoeAutoBeamBase(long nJijum, long nG, BOOL bStt) cons
         if (std::fabs(N) < kTolerance)
             break;
     }
-    return sb;
+    return TRUE;
 }
 
 // --- placements by base span and expansion line ------------------------------------------
@@ -222,12 +237,15 @@ void CKorvaneApp::SetXyShoeAutoBeamByBaseOneJigan(long nJijum, long nG, BOOL bSt
     CJijumData* pJ = JijumAt(nJijum);
     CJijumData* pJ1 = JijumAt(nJijum + 1);
     const long k = GirderAt(nG);
+    // A girder line that never meets the base end's slab end keeps its shoes.
     double ss = 0, se = 0;
     if (bStt) {
-        ss = GetStaShoeAutoBeamBase(nJijum, k, 1);
+        if (!StaShoeAutoBeamBase(nJijum, k, 1, ss))
+            return;
         se = GetStaShoeAutoBeamOther(nJijum, k, 1, ss);
     } else {
-        se = GetStaShoeAutoBeamBase(nJijum, k, 0);
+        if (!StaShoeAutoBeamBase(nJijum, k, 0, se))
+            return;
         ss = GetStaShoeAutoBeamOther(nJijum, k, 0, se);
     }
     const CLineInfo& line = LineRef(pJ->m_nNumLine[1][k]);
@@ -299,7 +317,9 @@ void CKorvaneApp::SetStaByBangsa(long nJijum, BOOL bStt)
     const CLineInfoApp& set = *m_pLineInfoApp;
     const long a = GetNumberBasicGirderByBangsa(nJijum);
     const double o = pJ->m_dDisGirderFrLine[1][a];
-    const double ss = GetStaShoeAutoBeamBase(nJijum, a, 1);
+    double ss = 0;
+    if (!StaShoeAutoBeamBase(nJijum, a, 1, ss))
+        return;
     const double se = GetStaShoeAutoBeamOther(nJijum, a, 1, ss);
     pJ->m_xyShoe[1][a] = set.GetXyLineDis(ss, o);
     pJ1->m_xyShoe[0][a] = set.GetXyLineDis(se, o);

@@ -246,6 +246,41 @@ TEST(ShoeAutoBaseSpan, SpanWithoutGirdersTakesTheShoeLines)
     }
 }
 
+TEST(ShoeAutoBaseSpan, GirderLineShortOfTheSlabEndIsNotPlaced)
+{
+    // Girder 2 on an alignment that ends 50 m before the bridge: the slab
+    // end meets it nowhere, its shoes stay (they went to the start of that
+    // alignment before), the other girders are placed. The radial layout
+    // with it as the basic girder moves no support either.
+    for (BOOL bStt : {TRUE, FALSE}) {
+        ShoeBridge b(kOnTangent, 90);
+        CLineInfo* pLine = b.p.m_pLineInfoApp->AddLine();
+        CLineIpData ip;
+        ip.m_xy = CDPoint(0, -3000);
+        pLine->AddIp(ip);
+        ip.m_xy = CDPoint(50000, -3000);
+        pLine->AddIp(ip);
+        CString msg;
+        ASSERT_TRUE(pLine->SetDataIp(msg));
+        for (long j = 0; j < b.p.GetQtyJijum(); ++j)
+            for (int side = 0; side < 2; ++side)
+                b.p.GetJijum(j)->m_nNumLine[side][2] = 1;
+        const CDPoint s2 = b.Shoe(1, 1, 2), e2 = b.Shoe(2, 0, 2), s0 = b.Shoe(1, 1, 0);
+        b.p.SetXyShoeAutoBeamOptimizeByJijum(1, bStt);
+        EXPECT_TRUE(IsSameXy(b.Shoe(1, 1, 2), s2)) << bStt;
+        EXPECT_TRUE(IsSameXy(b.Shoe(2, 0, 2), e2)) << bStt;
+        EXPECT_FALSE(IsSameXy(b.Shoe(1, 1, 0), s0)) << bStt;
+        EXPECT_NEAR(CornerClearance(b.p, 1, 0, bStt), 300, 0.002) << bStt;
+
+        ASSERT_EQ(b.p.GetNumberBasicGirderByBangsa(1), 2);
+        const double st1 = b.Sta(1), st2 = b.Sta(2);
+        b.p.SetStaByBangsa(1, bStt);
+        EXPECT_EQ(b.Sta(1), st1);
+        EXPECT_EQ(b.Sta(2), st2);
+        EXPECT_TRUE(IsSameXy(b.Shoe(1, 1, 2), s2)) << bStt;
+    }
+}
+
 TEST(ShoeAutoBaseSpan, WholeSpanByBaseOrExpansionLine)
 {
     // Unevenly spaced girders; with the left slab edge on an alignment of its
