@@ -14,6 +14,14 @@
 // start, would then run against a destroyed object: a derived class whose
 // object may be destroyed before its job has ended calls Wait first in its
 // own destructor.
+//
+// A job may also send messages to windows of the caller's thread (a progress
+// dialog's bar, with SendMessage): each waits until that thread runs its
+// message loop. A dialog's windows are gone by the time its destructor runs
+// (DoModal destroys them as it returns), and a send to a destroyed window
+// returns 0 at once, so the wait in the destructor never waits on the job
+// waiting on the dialog. A thread that calls Wait while windows of its own
+// that the job sends to are still alive must destroy them first.
 #pragma once
 
 #include <atomic>

@@ -2,12 +2,12 @@
 // steps to the dialog's bar and posts IDOK to close it.
 #include <gtest/gtest.h>
 
-#include <mutex>
 #include <thread>
 #include <vector>
 
 #include "platform/afx/afx.h"
 #include "tests/support/DialogUser.h"
+#include "tests/support/RecordingWnd.h"
 #include "util/ThreadWork.h"
 
 namespace {
@@ -32,34 +32,9 @@ void RegisterProgressTemplate()
     ASSERT_TRUE(bRegistered);
 }
 
-// The bar, recording every step it gets and the thread it gets it on.
-class RecordingBar : public CProgressCtrl {
-public:
-    struct Step {
-        int nPosBefore;
-        std::thread::id thread;
-    };
-    std::vector<Step> Steps()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_steps;
-    }
-
-protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
-    {
-        LRESULT result = CProgressCtrl::WindowProc(message, wParam, lParam);
-        if (message == PBM_STEPIT) {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_steps.push_back(Step{static_cast<int>(result), std::this_thread::get_id()});
-        }
-        return result;
-    }
-
-private:
-    std::mutex m_mutex;
-    std::vector<Step> m_steps;
-};
+// The bar, recording every message it gets (PBM_STEPIT answers the position
+// before the step) and the thread it gets it on.
+typedef RecordingWnd<CProgressCtrl> RecordingBar;
 
 // Sets the bar up in OnInitDialog and starts the job; the job steps the bar
 // nSteps times by SendMessage and then posts IDOK to the dialog.
@@ -130,10 +105,10 @@ TEST(ThreadWorkDialog, EveryStepArrivesInOrderAndThePostedOkClosesTheDialog)
         EXPECT_EQ(dlg.m_nResult, 7u);
         EXPECT_TRUE(dlg.m_bPosted);
 
-        std::vector<RecordingBar::Step> steps = dlg.m_ctrlProgress.Steps();
+        std::vector<RecordingBar::Got> steps = dlg.m_ctrlProgress.Received(PBM_STEPIT);
         ASSERT_EQ(steps.size(), static_cast<size_t>(c.nSteps));
         for (int i = 0; i < c.nSteps; ++i) {
-            EXPECT_EQ(steps[static_cast<size_t>(i)].nPosBefore, i);
+            EXPECT_EQ(steps[static_cast<size_t>(i)].result, i);
             EXPECT_EQ(steps[static_cast<size_t>(i)].thread, std::this_thread::get_id());  // the dialog's thread
             EXPECT_EQ(dlg.m_results[static_cast<size_t>(i)], i);
         }

@@ -3,47 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <mutex>
 #include <thread>
 #include <vector>
 
 #include "platform/afx/afx.h"
 #include "tests/support/DialogUser.h"
 #include "tests/support/Messages.h"
+#include "tests/support/RecordingWnd.h"
 #include "tests/support/Signal.h"
 
 namespace {
 
-// A window that records what it gets, on which thread, and answers
-// 2 * wParam.
-class EchoWnd : public CWnd {
-public:
-    struct Got {
-        UINT message;
-        WPARAM wParam;
-        std::thread::id thread;
-    };
-    std::vector<Got> Received()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_got;
-    }
-
+// A window that records what it gets and answers 2 * wParam.
+class EchoWnd : public RecordingWnd<> {
 protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
-    {
-        if (message < WM_USER)
-            return CWnd::WindowProc(message, wParam, lParam);
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_got.push_back(Got{message, wParam, std::this_thread::get_id()});
-        }
-        return static_cast<LRESULT>(2 * wParam);
-    }
-
-private:
-    std::mutex m_mutex;
-    std::vector<Got> m_got;
+    LRESULT Answer(UINT, WPARAM wParam, LPARAM) override { return static_cast<LRESULT>(2 * wParam); }
 };
 
 }  // namespace
