@@ -31,6 +31,33 @@ BOOL CGuardWall::IsOutlineForRebar(const CTwinVectorArray& tvArr, INT_PTR nQtyIt
     return tvArr.GetSize() >= nQtyItem ? TRUE : FALSE;
 }
 
+BOOL CGuardWall::IsInputForRebar(const CTwinVectorArray& tvArr, double dDot, std::initializer_list<double> inputs,
+                                 INT_PTR nQtyItem) const
+{
+    if (!IsOutlineForRebar(tvArr, nQtyItem))
+        return FALSE;
+    const auto finite = [](std::initializer_list<double> values) {
+        for (const double v : values)
+            if (!std::isfinite(v))
+                return false;
+        return true;
+    };
+    for (INT_PTR i = 0; i < tvArr.GetSize(); ++i) {
+        const CTwinVector& tv = tvArr[i];
+        if (!finite({tv.m_v1.x, tv.m_v1.y, tv.m_v2.x, tv.m_v2.y}))
+            return FALSE;
+    }
+    return finite({dDot, m_dCoverTop, m_dCoverLeft, m_dCoverRight, m_dLenHook}) && finite(inputs) ? TRUE : FALSE;
+}
+
+BOOL CGuardWall::SetRebarValue(double& dField, double dValue)
+{
+    if (!std::isfinite(dValue))
+        return FALSE;
+    dField = dValue;
+    return TRUE;
+}
+
 double CGuardWall::GetCoverRebarFace(long nFace) const
 {
     switch (nFace) {
@@ -159,7 +186,8 @@ void CGuardWall::AddRebarRowsBySpace(const CTwinVectorArray& tvArrBarL, const CT
         return;
     }
     const double s = Round((xyTL.y - y2) / n, 0);
-    m_dCtcRebar1 = s;
+    if (!SetRebarValue(m_dCtcRebar1, s))
+        return;  // no rows at a spacing that is not finite
     const double d = dDotInset * dDot;
     for (long i = 1; i <= n - 1; ++i) {
         const BOOL bFound =
@@ -173,10 +201,8 @@ void CGuardWall::AddRebarRowsBySpace(const CTwinVectorArray& tvArrBarL, const CT
 
 void CGuardWall::SetLenRebarCalc(double dLenCalc1, double dLenCalc2)
 {
-    m_dLenRebarCalc1 = dLenCalc1;
-    m_dLenRebarCalc2 = dLenCalc2;
-    if (m_dLenRebar1 < 0)
+    if (SetRebarValue(m_dLenRebarCalc1, dLenCalc1) && m_dLenRebar1 < 0)
         m_dLenRebar1 = m_dLenRebarCalc1;
-    if (m_dLenRebar2 < 0)
+    if (SetRebarValue(m_dLenRebarCalc2, dLenCalc2) && m_dLenRebar2 < 0)
         m_dLenRebar2 = m_dLenRebarCalc2;
 }

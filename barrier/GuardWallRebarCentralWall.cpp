@@ -94,7 +94,7 @@ CTwinVectorArray Reversed(const CTwinVectorArray& tvArr)
 void CGuardWall::GetTvRebarCenterGuard2(CKorvaneData* /*pBri*/, const CTwinVectorArray& tvArr,
                                         CTwinVectorArray& tvArrRebar, CDPointArray& xyArrDot, double dDot)
 {
-    if (!IsOutlineForRebar(tvArr))
+    if (!IsInputForRebar(tvArr, dDot, {m_dLenAnchor}))
         return;
     const CDPoint K1 = LeftFoot(tvArr);
     const double yA = GetYRebarAnchor(K1.y);
@@ -141,7 +141,7 @@ void CGuardWall::GetTvRebarCenterGuard2(CKorvaneData* /*pBri*/, const CTwinVecto
 void CGuardWall::GetTvRebarCenterGuardHalf(CKorvaneData* /*pBri*/, const CTwinVectorArray& tvArr,
                                            CTwinVectorArray& tvArrRebar, CDPointArray& xyArrDot, double dDot)
 {
-    if (!IsOutlineForRebar(tvArr))
+    if (!IsInputForRebar(tvArr, dDot, {m_dLenAnchor}))
         return;
     // The shaped side faces the deck: the right side of an element at the
     // deck's left edge. Only the outer leg has a hook, pointing inwards.
@@ -199,7 +199,8 @@ void CGuardWall::GetTvRebarCenterGuardHalf(CKorvaneData* /*pBri*/, const CTwinVe
         m_dCtcRebar1 = 0;
         return;
     }
-    m_dCtcRebar1 = Round((legs.L1.y - yTie) / n, 0);
+    if (!SetRebarValue(m_dCtcRebar1, Round((legs.L1.y - yTie) / n, 0)))
+        return;
     long m = 0;
     for (long j = 1; j <= n - 1; ++j) {
         const double y = yTie + j * m_dCtcRebar1;

@@ -129,7 +129,7 @@ long GetQtyRowRailCurb(const CGuardWall& g)
 void CGuardWall::GetTvRebarGuardFence(CKorvaneData* /*pBri*/, const CTwinVectorArray& tvArrGuard,
                                       CTwinVectorArray& tvArrRebar, CDPointArray& xyArrDot, double dDot)
 {
-    if (!IsOutlineForRebar(tvArrGuard))
+    if (!IsInputForRebar(tvArrGuard, dDot, {m_dLenAnchor}))
         return;
 
     double dLenCalc1 = 150, dLenCalc2 = 200;
@@ -202,7 +202,7 @@ void CGuardWall::GetTvRebarGuardFence(CKorvaneData* /*pBri*/, const CTwinVectorA
 void CGuardWall::GetTvRebarRailGuardFence(CKorvaneData* /*pBri*/, const CTwinVectorArray& tvArrGuard,
                                           CTwinVectorArray& tvArrRebar, CDPointArray& xyArrDot, double dDot) const
 {
-    if (!IsOutlineForRebar(tvArrGuard))
+    if (!IsInputForRebar(tvArrGuard, dDot, {m_dLenAnchor}))
         return;
 
     const bool bLeft = IsLeftGuardFence() != FALSE;

@@ -8,7 +8,7 @@
 void CGuardWall::GetTvRebarHandRail(CKorvaneData* /*pBri*/, const CTwinVectorArray& tvArr,
                                     CTwinVectorArray& tvArrRebar, CDPointArray& xyArrDot, double dDot)
 {
-    if (!IsOutlineForRebar(tvArr))
+    if (!IsInputForRebar(tvArr, dDot, {m_dLenAnchor}))
         return;
     const BOOL bLeft = IsLeftGuardFence();
     const double yb = GetYRebarBaseDeckSide(tvArr);
@@ -55,24 +55,27 @@ void CGuardWall::GetTvRebarHandRail(CKorvaneData* /*pBri*/, const CTwinVectorArr
     const CDPoint legL(footL.x, yA), legR(footR.x, yA);
     const double dLegCap = 50;
 
-    CTwinVectorArray barL, barR, barDiag;
+    // The rows search barL and barR, each bar's pieces on its own side's
+    // faces; the pieces over the top and the legs down the other side go to
+    // barTop, which no row searches.
+    CTwinVectorArray barL, barR, barDiag, barTop;
     AddRebarPiece(tvArrRebar, barL, GetXyRebarHookTip(legL), legL);
     AddRebarPiece(tvArrRebar, barL, legL, footL);
     AddRebarPiece(tvArrRebar, barL, footL, corner[0]);
     AddRebarPiece(tvArrRebar, barL, corner[0], corner[1]);
     AddRebarPiece(tvArrRebar, barL, corner[1], xyTL);
     if (bLeft) {
-        AddRebarPiece(tvArrRebar, barL, xyTL, xyTR);
-        AddRebarPiece(tvArrRebar, barL, xyTR, GetXyRebarCapLeg(tvArr, s[4], e[4], dLegCap));
+        AddRebarPiece(tvArrRebar, barTop, xyTL, xyTR);
+        AddRebarPiece(tvArrRebar, barTop, xyTR, GetXyRebarCapLeg(tvArr, s[4], e[4], dLegCap));
     } else {
-        AddRebarPiece(tvArrRebar, barL, xyTL, CDPoint(xyTL.x + dLegCap, xyTL.y));
+        AddRebarPiece(tvArrRebar, barTop, xyTL, CDPoint(xyTL.x + dLegCap, xyTL.y));
     }
 
     if (bLeft) {
-        AddRebarPiece(tvArrRebar, barR, xyTR, CDPoint(xyTR.x - dLegCap, xyTR.y));
+        AddRebarPiece(tvArrRebar, barTop, xyTR, CDPoint(xyTR.x - dLegCap, xyTR.y));
     } else {
-        AddRebarPiece(tvArrRebar, barR, GetXyRebarCapLeg(tvArr, s[2], e[2], dLegCap), xyTL);
-        AddRebarPiece(tvArrRebar, barR, xyTL, xyTR);
+        AddRebarPiece(tvArrRebar, barTop, GetXyRebarCapLeg(tvArr, s[2], e[2], dLegCap), xyTL);
+        AddRebarPiece(tvArrRebar, barTop, xyTL, xyTR);
     }
     AddRebarPiece(tvArrRebar, barR, xyTR, corner[4]);
     AddRebarPiece(tvArrRebar, barR, corner[4], corner[5]);

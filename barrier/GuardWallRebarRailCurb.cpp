@@ -36,13 +36,18 @@ double SpaceCount(double dCount)
     return std::min(dCount, static_cast<double>(CGuardWall::nMaxQtyRebarSpace));
 }
 
+// The count a loop over spaces of dSpace runs to: none where the spacing is
+// not finite (a count near 0 makes it overflow).
+double RowsAtSpace(double dCount, double dSpace) { return std::isfinite(dSpace) ? dCount : 0; }
+
 }  // namespace
 
 void CGuardWall::GetTvRebarFootwayBlock(CKorvaneData* /*pBri*/, const CTwinVectorArray& tvArr,
                                         CTwinVectorArray& tvArrRebar, CDPointArray& xyArrDot, double dDot,
                                         int nOpt) const
 {
-    if (!IsOutlineForRebar(tvArr, nQtyItemOutlineFootwayBlock))
+    // The anchorage, both lengths and the first spacing are counts here.
+    if (!IsInputForRebar(tvArr, dDot, {}, nQtyItemOutlineFootwayBlock))
         return;
 
     const BOOL bLeft = IsLeftGuardFence();
@@ -118,13 +123,13 @@ void CGuardWall::GetTvRebarFootwayBlock(CKorvaneData* /*pBri*/, const CTwinVecto
     };
     const auto addFootwayEnd = [&]() {
         const double s4 = (S2 - S3).GetLength() / nFootEnd;
-        for (long k = 0; k < nFootEnd; ++k)
+        for (long k = 0; k < RowsAtSpace(nFootEnd, s4); ++k)
             xyArrDot.Add(CDPoint(S2.x - e * d, S2.y - k * s4 - (k == 0 ? d : 0)));
     };
     if (!bRecess) {
         addFootwayTop();
         const double s3 = (S2 - Si).GetLength() / nFootTop;
-        for (long k = 1; k < nFootTop; ++k)
+        for (long k = 1; k < RowsAtSpace(nFootTop, s3); ++k)
             xyArrDot.Add(CDPoint(Si.x + e * k * s3, Si.y - d));
         addFootwayEnd();
     } else {
@@ -133,7 +138,7 @@ void CGuardWall::GetTvRebarFootwayBlock(CKorvaneData* /*pBri*/, const CTwinVecto
         xyArrDot.Add(CDPoint(S4.x - e * d, S4.y - d));
     }
     const double s1 = (Y - S1).GetLength() / nUpper;
-    for (long k = 0; k < nUpper; ++k) {
+    for (long k = 0; k < RowsAtSpace(nUpper, s1); ++k) {
         const double dy = k * s1 + (k == 0 ? d : 0);
         xyArrDot.Add(CDPoint(Y.x + e * d, Y.y - dy));
         xyArrDot.Add(CDPoint(Z.x - e * d, Z.y - dy));
@@ -141,7 +146,7 @@ void CGuardWall::GetTvRebarFootwayBlock(CKorvaneData* /*pBri*/, const CTwinVecto
             addBar(CDPoint(Y.x, Y.y - k * s1), CDPoint(Z.x, Z.y - k * s1));
     }
     const double s2 = (S1 - X).GetLength() / nLower;
-    for (long k = 0; k < nLower; ++k) {
+    for (long k = 0; k < RowsAtSpace(nLower, s2); ++k) {
         const double dy = k * s2 + (k == 0 ? d : 0);
         xyArrDot.Add(CDPoint(X.x + e * d, X.y + dy));
         xyArrDot.Add(CDPoint(Q.x - e * d, Q.y + dy));

@@ -60,7 +60,7 @@ void AddRebarPairs(const CTwinVectorArray& tvArr, long nFace, double dCover, dou
 void CGuardWall::GetTvRebarRetainingWall(CKorvaneData* /*pBri*/, const CTwinVectorArray& tvArr,
                                          CTwinVectorArray& tvArrRebar, CDPointArray& xyArrDot, double dDot)
 {
-    if (!IsOutlineForRebar(tvArr))
+    if (!IsInputForRebar(tvArr, dDot, {}))
         return;
     m_dLenRebarCalc1 = 0;
     m_dLenRebarCalc2 = 0;
@@ -119,19 +119,19 @@ void CGuardWall::GetTvRebarRetainingWall(CKorvaneData* /*pBri*/, const CTwinVect
     const CDPoint& xyOuterBottom = bLeft ? Wb : Vb;
     const CDPoint& xyInnerBottom = bLeft ? Vb : Wb;
     const CDPoint& xyOuterTop = bLeft ? T : U;
-    m_dLenAnchor = (R3 - xyOuterBottom).GetLength();
+    SetRebarValue(m_dLenAnchor, (R3 - xyOuterBottom).GetLength());
 
     // Footing rows from the heel end towards the stem, the last one a
     // spacing short of the inner bar.
     const long nQtyFooting = GetQtyRebarSpace(m_dQtyRebar2);
-    m_dCtcRebar2 = Space((R1 - xyInnerBottom).GetLength(), nQtyFooting);
-    AddRebarPairs(tvArr, nFaceHeelEnd, GetCoverRebarFace(nFaceHeelEnd), m_dCtcRebar2, nQtyFooting, m_dStepTie, bottom,
-                  CDPoint(-e * d, d), heelTop, CDPoint(-e * d, -d), tvArrRebar, tvArrBar, xyArrDot);
+    if (SetRebarValue(m_dCtcRebar2, Space((R1 - xyInnerBottom).GetLength(), nQtyFooting)))
+            AddRebarPairs(tvArr, nFaceHeelEnd, GetCoverRebarFace(nFaceHeelEnd), m_dCtcRebar2, nQtyFooting, m_dStepTie,
+                      bottom, CDPoint(-e * d, d), heelTop, CDPoint(-e * d, -d), tvArrRebar, tvArrBar, xyArrDot);
 
     // Stem rows from the top bar down, the last one a spacing above the heel
     // top bar.
     const long nQtyStem = GetQtyRebarSpace();
-    m_dCtcRebar1 = Space((R3 - xyOuterTop).GetLength(), nQtyStem);
-    AddRebarPairs(tvArr, kFaceTop, m_dCoverTop, m_dCtcRebar1, nQtyStem, m_dStepTie, face5, CDPoint(d, -d), face9,
-                  CDPoint(-d, -d), tvArrRebar, tvArrBar, xyArrDot);
+    if (SetRebarValue(m_dCtcRebar1, Space((R3 - xyOuterTop).GetLength(), nQtyStem)))
+        AddRebarPairs(tvArr, kFaceTop, m_dCoverTop, m_dCtcRebar1, nQtyStem, m_dStepTie, face5, CDPoint(d, -d), face9,
+                      CDPoint(-d, -d), tvArrRebar, tvArrBar, xyArrDot);
 }

@@ -38,7 +38,7 @@ BOOL CGuardWall::IsRebarTieRowSoundProof(long c) const
 void CGuardWall::GetTvRebarSoundProof(CKorvaneData* /*pBri*/, const CTwinVectorArray& tvArr,
                                       CTwinVectorArray& tvArrRebar, CDPointArray& xyArrDot, double dDot) const
 {
-    if (!IsOutlineForRebar(tvArr))
+    if (!IsInputForRebar(tvArr, dDot, {m_dLenAnchor, m_dDepthDotLower}))
         return;
     const double yb = GetYRebarBaseDeckSide(tvArr);
     const double yA = GetYRebarAnchor(yb);
@@ -76,6 +76,8 @@ void CGuardWall::GetTvRebarSoundProof(CKorvaneData* /*pBri*/, const CTwinVectorA
         const long nSpace = QtySpaceInRow(m_nQtyCtcSide[r]);
         for (long k = 0; k < nSpace; ++k) {
             y -= m_dCtcSide[r];
+            if (!std::isfinite(y))
+                return;  // rows beyond the reach of a double are not laid
             ++c;
             addPair(y, y);
             if (IsRebarTieRowSoundProof(c)) {
@@ -92,15 +94,17 @@ void CGuardWall::GetTvRebarSoundProof(CKorvaneData* /*pBri*/, const CTwinVectorA
         const long nSpace = QtySpaceInRow(m_nQtyCtcTop[r]);
         for (long k = 0; k < nSpace; ++k) {
             x += sign * m_dCtcTop[r];
+            if (!std::isfinite(x))
+                return;
             xyArrDot.Add(CDPoint(x, xyFirst.y - d));
         }
     }
 }
 
 void CGuardWall::GetTvRebarCenterGuard(CKorvaneData* /*pBri*/, const CTwinVectorArray& tvArr,
-                                       CTwinVectorArray& tvArrRebar, CDPointArray& /*xyArrDot*/, double /*dDot*/)
+                                       CTwinVectorArray& tvArrRebar, CDPointArray& /*xyArrDot*/, double dDot)
 {
-    if (!IsOutlineForRebar(tvArr))
+    if (!IsInputForRebar(tvArr, dDot, {m_dLenAnchor}))
         return;
     // Stands in the middle of the two sides on the left foot, for either
     // side of the deck.
@@ -110,6 +114,6 @@ void CGuardWall::GetTvRebarCenterGuard(CKorvaneData* /*pBri*/, const CTwinVector
     CTwinVectorArray tvArrBar;
     AddRebarPiece(tvArrRebar, tvArrBar, CDPoint(x, GetYRebarAnchor(yb)), CDPoint(x, yb + m_dLenRebar1));
     // The entered lengths are used as they stand.
-    m_dLenRebarCalc1 = tvArr[1].m_v2.y - yb;
+    SetRebarValue(m_dLenRebarCalc1, tvArr[1].m_v2.y - yb);
     m_dLenRebarCalc2 = 0;
 }

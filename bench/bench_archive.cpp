@@ -3,7 +3,7 @@
 // sample bridge's cross-section and girder):
 // storing and loading it in memory, beside plain reads of the same bytes so
 // that the parser's overhead shows as a ratio of the MB/s; and the lookups by
-// station on that project.
+// station on that project; and the automatic shoe placement of every span.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -338,5 +338,44 @@ void BM_GetSpanDataByStation(benchmark::State& state)
     RunLookup(state, [](const CKorvaneApp& app, double sta) { return app.GetSpanDataByStation(sta); });
 }
 BENCHMARK(BM_GetSpanDataByStation);
+
+
+// --- automatic shoe placement -------------------------------------------------------
+
+// A copy of the large project with its shoes first taken from the girder
+// lines (the placements read the slope from the shoes already there).
+CKorvaneApp& PlacedProject()
+{
+    static CKorvaneApp* pApp = [] {
+        CKorvaneApp* p = new CKorvaneApp;
+        *p = Large().app;
+        p->CalculateShoeCoordinateByLine(FALSE, FALSE);
+        return p;
+    }();
+    return *pApp;
+}
+
+// Every span of the project: by base span from the start (Arg 0), or every
+// girder of the span in the parallel layout (Arg 1). The girder counter is
+// the time per girder placed.
+void BM_PlaceShoesAllSpans(benchmark::State& state)
+{
+    CKorvaneApp& app = PlacedProject();
+    const bool bParallel = state.range(0) == 1;
+    for (auto _ : state) {
+        for (long j = 0; j < kSpans; ++j) {
+            if (!bParallel) {
+                app.SetXyShoeAutoBeamOptimizeByJijum(j, TRUE);
+                continue;
+            }
+            for (long g = 0; g < kGirders; ++g)
+                app.SetXyShoeAutoBeamByParallelOneBeam(j, g);
+        }
+        benchmark::DoNotOptimize(app.GetJijum(kSpans)->m_xyShoe[0][0]);
+    }
+    state.counters["girder"] = benchmark::Counter(static_cast<double>(state.iterations()) * kSpans * kGirders,
+                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_PlaceShoesAllSpans)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "model/SpanData.h"
 #include "platform/alignment/LineInfo.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace sample {
@@ -148,6 +149,196 @@ void BuildThreeSpanBridge(CKorvaneApp& app)
             pBeam->m_dLenBeam = dLenSpan[n] - 100;
         }
     }
+    FitGirderLengths(app);
+    PlaceShoes(app);
+}
+
+void FitGirderLengths(CKorvaneApp& app)
+{
+    const CLineInfo& line = *app.GetLineBase();
+    for (long j = 0; j < app.GetSizeSpan(); ++j) {
+        CSpanData* pSpan = app.GetSpanAtSeg(j);
+        const CJijumData* pJ = app.GetJijum(j);
+        const CJijumData* pJ1 = app.GetJijum(j + 1);
+        for (long g = 0; pSpan && g < pSpan->m_arrBeam.GetSize() && g < pJ->GetQtyGirderInTable(1); ++g) {
+            CBeamData* pBeam = pSpan->GetBeamData(g);
+            const double o = pJ->m_dDisGirderFrLine[1][g];
+            const double s1 = app.GetStaMatchSlabSttEndByGirderLine(j, 1, g, 0);
+            const double s2 = app.GetStaMatchSlabSttEndByGirderLine(j + 1, 0, g, 0);
+            // Along the slope; the flange corner nearer a skewed slab end
+            // needs half the flange width times the skew's cotangent more.
+            const double room =
+                line.GetLengthByDis(s1, s2, o) *
+                app.GetRateJongByXy(line.GetXyLineDis(s1, o), line.GetXyLineDis(s2, o), 1, 1);
+            const double half = pBeam->m_pSectionMid->GetWidthUpper() / 2;
+            double skew = 0;
+            for (const CJijumData* pS : {pJ, pJ1})
+                skew += half * std::fabs(std::cos(ToRadian(pS->m_dAngle)) / std::sin(ToRadian(pS->m_dAngle)));
+            pBeam->m_dLenBeam =
+                std::floor((room - pBeam->m_dBeamValue1 - pBeam->m_dBeamValue2 - skew) / 10) * 10;
+        }
+    }
+}
+
+void PlaceShoes(CKorvaneApp& app)
+{
+    // The placements take the girders' slopes from the shoes already there.
+    app.CalculateShoeCoordinateByLine(FALSE, FALSE);
+    const long nLast = app.GetSizeSpan() - 1;
+    for (long j = 0; j <= nLast; ++j) {
+        if (j == 0 || j == nLast) {
+            app.SetXyShoeAutoBeamOptimizeByJijum(j, j == 0);
+            continue;
+        }
+        for (long g = 0; g < app.GetJijum(j)->GetQtyGirderInTable(1); ++g)
+            app.SetXyShoeAutoBeamByParallelOneBeam(j, g);
+    }
+    app.SetShoeCoordinatesTotalBridge();
+}
+
+namespace {
+
+constexpr double kViaductStaStt = 100000;
+constexpr double kViaductSpan = 30000;
+constexpr double kViaductSpacing = 1500;
+
+void DefineWindingAlignment(CLineInfoApp& line, double dStaEnd, bool bClothoid)
+{
+    line.SetStationBp(0);
+    const double dLeg = 300000;
+    // Legs at +-10 degrees to x: a turn of 20 degrees at every IP.
+    const double dRise = dLeg / 2 * std::tan(10 * 3.14159265358979323846 / 180);
+    const long nIp = static_cast<long>(std::ceil(dStaEnd / dLeg)) + 2;
+    for (long i = 0; i <= nIp; ++i) {
+        CLineIpData ip;
+        ip.m_xy = CDPoint(i * dLeg, i % 2 ? dRise : -dRise);
+        if (i > 0 && i < nIp) {
+            ip.m_dRadius = 300000;
+            ip.m_dTransIn = bClothoid ? 60000 : 0;
+            ip.m_dTransOut = bClothoid ? 60000 : 0;
+            ip.m_bTransByLength = TRUE;
+        }
+        line.AddIp(ip);
+    }
+    const double dEnd = (nIp + 1) * dLeg;
+    line.AddVip(0, 50000);
+    long k = 1;
+    for (double sta = 700000; sta < dEnd - 700000; sta += 700000, ++k)
+        line.AddVip(sta, 50000 + (k % 2 ? 9000 : 0), 250000);
+    line.AddVip(dEnd, 50000);
+    // Superelevation towards the inside of each curve, normal crossfall
+    // between them.
+    for (long i = 1; i < nIp; ++i) {
+        const double sta = i * dLeg;
+        const double e = i % 2 ? -0.04 : 0.04;
+        line.AddPyungubae(sta - 120000, -0.02, -0.02);
+        line.AddPyungubae(sta - 40000, e, -e);
+        line.AddPyungubae(sta + 40000, e, -e);
+        line.AddPyungubae(sta + 120000, -0.02, -0.02);
+    }
+    CString sMsg;
+    line.SetDataIp(sMsg);
+}
+
+void DefineViaductSection(CHDanData& hdan, double dWidth)
+{
+    const double dLane = (dWidth - 900 - 1000) / 2;
+    const double dLen[] = {450, dLane, 1000, dLane, 450};
+    const long nType[] = {1, 0, 0, 0, 1};
+    hdan.m_nQtyHDan = 5;
+    for (int i = 0; i < 5; ++i) {
+        hdan.m_dLengthHDan[i] = dLen[i];
+        hdan.m_nTypeHDan[i] = nType[i];
+        hdan.m_dSlopeHDan[i] = -0.02;
+    }
+    hdan.m_dThickPave = 80;
+    hdan.m_dThickSlab = 240;
+    MakeObjArray<CGuardWall>(5, hdan.m_arrGuardWall);
+    for (int i = 0; i < 5; ++i) {
+        CGuardWall* pGW = static_cast<CGuardWall*>(hdan.m_arrGuardWall[i]);
+        pGW->m_nType = nType[i];
+        pGW->m_nNumberHDan = i;
+        pGW->m_bLeftGuardFence = i == 0;
+        pGW->m_dWidthHDan = dLen[i];
+        pGW->SetDataDefaultGuardWall(hdan.m_dThickPave);
+    }
+}
+
+}  // namespace
+
+void BuildViaduct(CKorvaneApp& app, long nSpans, long nGirders, long nSpansPerSeg, bool bClothoid)
+{
+    const double dStaEnd = kViaductStaStt + nSpans * kViaductSpan;
+    DefineWindingAlignment(*app.m_pLineInfoApp, dStaEnd, bClothoid);
+    app.m_sNameBridge.Format("고가교 %ld경간", nSpans);
+    app.SetQtyJigan(nSpans);
+    app.SetStationBridgeStt(kViaductStaStt);
+    app.SetLenBridge(nSpans * kViaductSpan);
+
+    const double dHalf = (nGirders - 1) * kViaductSpacing / 2 + 1250;
+    const double dAngles[] = {90, 80, 75, 85, 70, 90, 82};
+    app.MakeJijum(nSpans + 1);
+    app.SetDataDefaultJijum();
+    for (long j = 0; j <= nSpans; ++j) {
+        CJijumData* pJ = app.GetJijum(j);
+        pJ->m_dStation = kViaductStaStt + j * kViaductSpan;
+        pJ->m_dAngle = dAngles[j % 7];
+        pJ->m_dLenJiganDefault = kViaductSpan;
+        if (j > 0 && j < nSpans && j % nSpansPerSeg == 0)
+            pJ->m_nTypeJijum = 5;  // a joint between segments
+        for (long s = 0; s < 2; ++s) {
+            if ((s == 0 && j == 0) || (s == 1 && j == nSpans))
+                continue;
+            pJ->SetDataDefaultJijum(s);
+            pJ->m_nQtyGirder[s] = nGirders;
+            pJ->m_dLenUgan[s] = 50;
+            pJ->m_dLenSlabToGirder[s] = 50;
+            pJ->m_dLenGirderToShoe[s] = 350;
+            pJ->m_dAngShoeLine[s] = pJ->m_dAngle;
+            pJ->m_dDisSlabLeft[s] = -dHalf;
+            pJ->m_dDisSlabRight[s] = dHalf;
+            for (long g = 0; g < nGirders; ++g) {
+                pJ->m_nNumLine[s][g] = 0;
+                pJ->m_dDisGirderFrLine[s][g] = (g - (nGirders - 1) / 2.0) * kViaductSpacing;
+                pJ->m_nQtyBearing[s][g] = 1;
+            }
+            pJ->MakeBearing(s, nGirders);
+        }
+    }
+
+    CBeamDB db;
+    db.InitBeamDB_PSC_Road();
+    const CBeamData* pStd = FindPscRoadGirder(db, kViaductSpan - 100);
+    const long nSegs = (nSpans + nSpansPerSeg - 1) / nSpansPerSeg;
+    app.MakeSegData(nSegs);
+    for (long n = 0; n < nSegs; ++n) {
+        const long nFirst = n * nSpansPerSeg;
+        const long nQty = std::min(nSpansPerSeg, nSpans - nFirst);
+        CSegData* pSeg = app.GetSegData(n);
+        pSeg->m_sNameSeg.Format("S%ld", n + 1);
+        pSeg->m_nJijumStt = nFirst;
+        pSeg->m_nJijumEnd = nFirst + nQty;
+        pSeg->m_nQtySpan = nQty;
+        pSeg->m_nTypeGirder = 0;
+        pSeg->SetDataDefaultCrossDanbu(TRUE);
+        pSeg->SetDataDefaultCrossDanbu(FALSE);
+        pSeg->SetDataDefaultCrossMid();
+        DefineViaductSection(*pSeg->m_pHDanData, 2 * dHalf);
+        pSeg->MakeSpan(nQty);
+        for (long k = 0; k < nQty; ++k) {
+            CSpanData* pSpan = pSeg->GetSpan(k);
+            pSpan->MakeBeam(nGirders, pStd ? pStd->m_pSectionDanbu->m_nType : 0);
+            pSpan->m_nNumBeamStandard = nGirders / 2;
+            for (long g = 0; g < nGirders; ++g) {
+                CBeamData* pBeam = pSpan->GetBeamData(g);
+                if (pStd)
+                    *pBeam = *pStd;
+                pBeam->m_dLenBeam = kViaductSpan - 100;
+            }
+        }
+    }
+    app.CalculateShoeCoordinateByLine(FALSE, FALSE);
+    app.SetShoeCoordinatesTotalBridge();
 }
 
 std::vector<BYTE> StoreProject(CKorvaneData& project)

@@ -7,6 +7,7 @@
 // members are defined in barrier/.
 #pragma once
 
+#include <initializer_list>
 #include <vector>
 
 #include "model/ObjArray.h"
@@ -149,6 +150,15 @@ public:
 
     // Whether the outline has the items a generator indexes.
     static BOOL IsOutlineForRebar(const CTwinVectorArray& tvArr, INT_PTR nQtyItem = nQtyItemOutlineRebar);
+    // Whether a generator may run: the outline has the items and every end
+    // point of it is finite, and so are dDot, the covers, the hook length and
+    // the generator's further lengths. A generator that may not appends
+    // nothing and writes nothing back. (Counts, tie steps and spacings are
+    // not refused: where they are not finite no rows are laid.)
+    BOOL IsInputForRebar(const CTwinVectorArray& tvArr, double dDot, std::initializer_list<double> inputs,
+                         INT_PTR nQtyItem = nQtyItemOutlineRebar) const;
+    // Writes a computed length or spacing back only when it is finite.
+    static BOOL SetRebarValue(double& dField, double dValue);
     // Cover of the bar line of face nFace: left faces 1, 3, 5, the top 7,
     // right faces 9, 11, 13; 0 for any other index.
     double GetCoverRebarFace(long nFace) const;
@@ -202,7 +212,7 @@ public:
                              CDPoint xyTL, CDPoint xyTR, CTwinVectorArray& tvArrRebar, CDPointArray& xyArrDot,
                              double dDot);
     // Keeps the two computed bar lengths and puts them in place of a
-    // negative entered length.
+    // negative entered length; a length that is not finite is not kept.
     void SetLenRebarCalc(double dLenCalc1, double dLenCalc2);
 
     // Retaining wall (road type 7): the stem at the element's outer edge and

@@ -176,10 +176,13 @@ public:
     //
     // Slab underside at sta: the upper nodes lowered by the slab thickness; a
     // level line at the girder-top elevation under a level underside; under a
-    // PF segment dipping round each girder's haunch. Empty when no segment
-    // holds the station.
+    // PF segment dipping round each girder's haunch (not along the tangent,
+    // vAng.y 0, where the line meets no girder). Empty when no segment holds
+    // the station.
     void GetXySlabLowerAct(double sta, CDPoint vAng, CDPointArray& arr) const;
-    // Lower and upper haunch points beside PF girder k of the span at sta.
+    // Lower and upper haunch points beside PF girder k of the span at sta;
+    // (0, 0) for a section line along the tangent (vAng.y 0), which meets no
+    // girder.
     CDPoint GetXyHunchLowerPFSlabLower(double sta, CDPoint vAng, long k, BOOL bLeft) const;
     CDPoint GetXyHunchUpperPFSlabLower(double sta, CDPoint vAng, long k, BOOL bLeft) const;
     // The cantilever end block: six points in longitudinal section (arr
@@ -239,7 +242,77 @@ public:
     // option spacing when it is set, else by the stored offsets.
     double GetDisBaseGirderParallel(long nJijum, long nG) const;
 
+    // The placements below write the stored shoe points: girder nG's shoe on
+    // side 1 of nJijum (its start) and on side 0 of nJijum + 1 (its end). The
+    // base end bStt is the start (1) or the end (0). A girder span (its
+    // girder side of support nJijum holds girders) lays its girders along
+    // their own alignments at their offsets on side 1 of nJijum, the shoe-to-
+    // shoe length of the girder record taken along the slope; any other span
+    // takes the shoe lines of its supports and the support's default span
+    // length. The girder's clearance to the slab end at its start and end is
+    // m_dBeamValue1 and m_dBeamValue2: at a pier with m_bShoeAutoBySlabEnd set
+    // (not at a slab break) it is measured along the girder line at the
+    // girder end, elsewhere square to the slab end from the nearer top-flange
+    // corner. The iterations correct a station until the correction is below
+    // 0.001 mm, for at most 100 passes; the last station reached stands. A
+    // pass in which the slab end or a girder point is not found on the girder
+    // line ends the iteration there; a girder line that never meets the base
+    // end's slab end is not placed (its shoes, and for the radial layout the
+    // supports, stay as they were). The placements read the shoes already
+    // stored (the girder-end lengths take their slope from them), so placing
+    // twice can move a shoe by the rounding of the first placement.
+    //
+    // Station on the girder line of the shoe at the base end; station of the
+    // shoe at the other end, from the base shoe at station sb.
+    double GetStaShoeAutoBeamBase(long nJijum, long nG, BOOL bStt) const;
+    double GetStaShoeAutoBeamOther(long nJijum, long nG, BOOL bStt, double sb) const;
+    // Both shoes of girder nG from the base end; every girder of the span (by
+    // the expansion-line rule where a slab edge or girder follows another
+    // alignment than the base); every girder of an expansion-line span, from
+    // the start at and beyond m_nNumJijumBase, else from the end.
+    void SetXyShoeAutoBeamByBaseOneJigan(long nJijum, long nG, BOOL bStt);
+    void SetXyShoeAutoBeamOptimizeByJijum(long nJijum, BOOL bStt);
+    void SetXyShoeAutoBeamByExpLine(long nJijum);
+    // An expansion-line span: the outer girders from the base end, an inner
+    // girder between them (its shoes interpolated along the outer girders'
+    // start and end shoes by its index) with its record's shoe-to-shoe
+    // length along the slope. A girder beyond the side's girder list raises
+    // CInvalidArgException before anything is placed.
+    void SetXyShoeAutoBeamByExpLineOneBeam(long nJijum, long nG, BOOL bStt);
+    // Radial layout: places the basic girder from the start and moves a
+    // support so that the slab end of nJijum + 1 keeps the girder's end
+    // clearance: support nJijum + 1 (bStt 0), or support nJijum by the same
+    // amount (bStt 1). Stations are left as they were when the slab-end line
+    // cannot be found.
+    void SetStaByBangsa(long nJijum, BOOL bStt);
+    // Radial layout: girder nG moved along its line until its clearances to
+    // the two slab ends balance.
+    void SetXyShoeAutoBeamByBangsaOneBeam(long nJijum, long nG);
+    // Parallel layout: the basic girder by the radial rule; girder nG
+    // parallel to it at its offset, with its shoe-to-shoe length, centred
+    // between the two slab base lines. A girder parallel to a slab base line
+    // keeps its shoes.
+    void SetXyShoeAutoBeamByParallelOneBeam(long nJijum, long nG);
+    // Station and angle of the base support (nJijum with bStt, else
+    // nJijum + 1) from the stored shoes: the slab end moved to the girder
+    // that reaches furthest, by its clearance; the angle from the last
+    // girder to the first (with one girder the old direction carried to the
+    // new station), folded into 0 .. 180. Girders whose slab-end point
+    // cannot be found on the alignment are left out; with none the support
+    // keeps its station and angle. Support 0 also moves the bridge start
+    // station (the supports stay where they are).
+    void SetStaAngJijumByXyShoe(long nJijum, BOOL bStt);
+
 private:
+    // --- automatic shoe placement helpers -------------------------------------------
+    // GetStaShoeAutoBeamBase; FALSE (with sb at the starting station) when
+    // the base end's slab end does not meet the girder line.
+    BOOL StaShoeAutoBeamBase(long nJijum, long nG, BOOL bStt, double& sb) const;
+    // The other-end station of a girder of a girder span, its record, line
+    // and offset given.
+    double StaShoeOtherOnGirder(long nJijum, long nG, BOOL bStt, double sb, const CBeamData& beam,
+                                const CLineInfo& line, double o) const;
+
     // --- shoe and bearing helpers ---------------------------------------------------
     // One side of CalculateShoeCoordinateByLine; nOther is the neighbouring
     // support across it.
@@ -255,6 +328,17 @@ private:
     void GirderAxis(long nJijum, long nG, CDPoint& p1, CDPoint& p2) const;
     // Segment number of a segment of the model; -1 for none.
     long SegNumberOf(const CSegData* pSeg) const;
+    // Both girder-end-to-shoe lengths of GetLenBeamGirToShoeActByUpper from
+    // one evaluation of the girder slope, and both girder ends of
+    // GetXyBeamSttEnd.
+    void LenBeamGirToShoeBoth(long nJijum, long nG, BOOL bUpper, double& lenStt, double& lenEnd) const;
+    void XyBeamEnds(long nJijum, long nG, BOOL bUpper, CDPoint& xyStt, CDPoint& xyEnd) const;
+    // The largest PSC girder-top-to-road offset of GetHeightJongGeoPscBeamMax
+    // and one offset of GetHeightJongGeoPscBeam, with the values that do not
+    // depend on the distance along the girder worked out once.
+    struct PscTop;
+    void PscTopOf(long nSeg, long nSpan, long nG, PscTop& t) const;
+    double PscTopAt(const PscTop& t, double dist, BOOL bUpper, CStdioFile* pFile) const;
 
     // --- cross beam helpers ---------------------------------------------------------
     // The span record of span nSpan of segment nSeg.

@@ -100,9 +100,9 @@ void CKorvaneData::Serialize(CArchive& ar)
 
     int nVersion;
     ar >> nVersion;
+    // Loading the set computes each of its alignments as SetDataIp does, once;
+    // invalid data stays as loaded, without geometry.
     m_pLineInfoApp->Serialize(ar);
-    CString sMsg = "선형 데이터가 올바르지 않습니다.  ";
-    m_pLineInfoApp->SetDataIp(sMsg);  // the result is not used: invalid data stays as loaded
 
     ar >> m_sNameBridge;
     ar >> m_nQtyJigan >> m_nReserved >> m_dStationBridgeStt >> m_dLenBridge >> m_bFixXyBearing;

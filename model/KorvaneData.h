@@ -280,7 +280,8 @@ public:
     static constexpr long nMaxSlabNode = 30;
 
     // Actual width of element n along the section line; vRate receives vAng
-    // with the width ratio of the element in y.
+    // with the width ratio of the element in y. A section line along the
+    // tangent (vAng.y 0) crosses no element: 0, and vRate is vAng.
     double GetLenHDanAct(double sta, CDPoint vAng, long n, int nOpt, CDPoint& vRate) const;
     double GetLenHDanAct(double sta, CDPoint vAng, long n, int nOpt = 0) const;
     // Nominal width over the width along the skew line (vAng.y for an
@@ -336,6 +337,8 @@ public:
 
     // --- level distances ------------------------------------------------------------
     double GetDisSlabLeftLevelAct(double sta, CDPoint vAng) const;
+    // Level distance right of the base alignment along the section line; 0
+    // along the tangent (vAng.y 0), where the line crosses no element.
     double GetDisSlabRightLevelAct(double sta, CDPoint vAng) const;
     double GetDisLevelLeft(long nJijum, long nSide, double sta) const;
     double GetDisLevelActShoe(long nJijum, long nSide, double dOff) const;
@@ -472,6 +475,11 @@ protected:
     // A girder number read against the fixed girder table of a support side;
     // CInvalidArgException outside it.
     static long GirderAt(long nG);
+    // GetStaMatchSlabSttEndByGirderLine with the found flag, the slab-end
+    // corners L and R given: sta is written only when the slab end meets the
+    // girder's parallel.
+    BOOL FindStaMatchSlabEndByGirderLine(long nJijum, long nSide, long nG, double d, CDPoint L, CDPoint R,
+                                         double& sta) const;
     // Gradient from girder nG's shoe point on side 1 of nJijum to its shoe
     // point on side 0 of the next support.
     double GiulJongShoeToShoe(long nJijum, long nG, int bProfile, int bPave) const;
@@ -479,6 +487,10 @@ protected:
     // The support or segment at n; raises CInvalidArgException when n is
     // outside the list (a number the caller must keep in range).
     CJijumData* JijumAt(long n) const;
+    // The cross-section record of segment seg: HDanOf to read it (a segment
+    // without one reads as a record without elements), HDanAt to write it
+    // (NULL for such a segment, which a writer leaves alone).
+    const CHDanData& HDanOf(long seg) const;
     CHDanData* HDanAt(long seg) const;
     // The last support number to visit of 0 .. nLast: the span count may
     // exceed the support list (a host's or an archive's value), and supports
@@ -493,6 +505,16 @@ protected:
 
 private:
     void ResetSearchWindow();
+
+    // The deck section at one station, shared by the members of one call
+    // (model/DeckAt.h).
+    class DeckAt;
+    void SlabUpperNodes(DeckAt& deck, CDPoint vAng, CDPoint* xyNodes, int nOpt) const;
+    void SlabUpperNodes90(DeckAt& deck, CDPoint* xy, int nOpt) const;
+    void SlabUpperNodesAngle(DeckAt& deck, CDPoint vAng, CDPoint* xy, int nOpt) const;
+    void AsconNodesWithoutRail(DeckAt& deck, CDPoint* xy) const;
+    double AsconNodes(DeckAt& deck, CDPoint* xy) const;
+    double SlabLeftLevel(DeckAt& deck, CDPoint vAng) const;
 
     // --- track bed helpers -------------------------------------------------------------
     // The element is a track bed of the segment holding sta.

@@ -18,13 +18,11 @@ inline long ClampHDan(long n) { return ClampCount(n, kMaxHDan); }
 typedef BOOL (CGuardWall::*GuardWallTest)() const;
 
 // The n-th record of the list (from 0) that passes the test.
-CGuardWall* FindGuardWall(const CHDanData* pHDan, GuardWallTest test, long n)
+CGuardWall* FindGuardWall(const CHDanData& hdan, GuardWallTest test, long n)
 {
-    if (!pHDan)
-        return NULL;
     long nFound = 0;
-    for (INT_PTR i = 0; i < pHDan->m_arrGuardWall.GetSize(); ++i) {
-        CGuardWall* pGW = static_cast<CGuardWall*>(pHDan->m_arrGuardWall[i]);
+    for (INT_PTR i = 0; i < hdan.m_arrGuardWall.GetSize(); ++i) {
+        CGuardWall* pGW = static_cast<CGuardWall*>(hdan.m_arrGuardWall[i]);
         if (pGW && (pGW->*test)()) {
             if (nFound == n)
                 return pGW;
@@ -34,16 +32,14 @@ CGuardWall* FindGuardWall(const CHDanData* pHDan, GuardWallTest test, long n)
     return NULL;
 }
 
-long CountGuardWall(const CHDanData* pHDan, GuardWallTest test, INT_PTR nLimit = -1)
+long CountGuardWall(const CHDanData& hdan, GuardWallTest test, INT_PTR nLimit = -1)
 {
-    if (!pHDan)
-        return 0;
-    INT_PTR nSize = pHDan->m_arrGuardWall.GetSize();
+    INT_PTR nSize = hdan.m_arrGuardWall.GetSize();
     if (nLimit >= 0 && nLimit < nSize)
         nSize = nLimit;
     long nCount = 0;
     for (INT_PTR i = 0; i < nSize; ++i) {
-        const CGuardWall* pGW = static_cast<const CGuardWall*>(pHDan->m_arrGuardWall[i]);
+        const CGuardWall* pGW = static_cast<const CGuardWall*>(hdan.m_arrGuardWall[i]);
         if (pGW && (pGW->*test)())
             ++nCount;
     }
@@ -52,25 +48,31 @@ long CountGuardWall(const CHDanData* pHDan, GuardWallTest test, INT_PTR nLimit =
 
 }  // namespace
 
+const CHDanData& CKorvaneData::HDanOf(long seg) const { return GetSegData(seg)->GetHDanData(); }
 CHDanData* CKorvaneData::HDanAt(long seg) const { return GetSegData(seg)->m_pHDanData; }
 
 // Plain accessors: element and rail-line indices outside the fixed arrays
-// read 0 and write nothing.
+// read 0 and write nothing, and so does a segment without its record.
 #define KORVANE_HDAN_VALUE(GetName, SetName, Type, field)                          \
-    Type CKorvaneData::GetName(long seg) const { return HDanAt(seg)->field; }      \
-    void CKorvaneData::SetName(long seg, Type v) { HDanAt(seg)->field = v; }
+    Type CKorvaneData::GetName(long seg) const { return HDanOf(seg).field; }       \
+    void CKorvaneData::SetName(long seg, Type v)                                  \
+    {                                                                             \
+        if (CHDanData* pHDan = HDanAt(seg))                                       \
+            pHDan->field = v;                                                     \
+    }
 
 #define KORVANE_HDAN_SET(SetName, Type, field)                                     \
     void CKorvaneData::SetName(long seg, long i, Type v)                          \
     {                                                                             \
-        if (InRange(i))                                                           \
-            HDanAt(seg)->field[i] = v;                                            \
+        CHDanData* pHDan = HDanAt(seg);                                           \
+        if (pHDan && InRange(i))                                                  \
+            pHDan->field[i] = v;                                                  \
     }
 
 #define KORVANE_HDAN_INDEXED(GetName, SetName, Type, field)                        \
     Type CKorvaneData::GetName(long seg, long i) const                            \
     {                                                                             \
-        return InRange(i) ? HDanAt(seg)->field[i] : Type();                        \
+        return InRange(i) ? HDanOf(seg).field[i] : Type();                         \
     }                                                                             \
     KORVANE_HDAN_SET(SetName, Type, field)
 
@@ -99,46 +101,54 @@ KORVANE_HDAN_SET(SetTypeHDanRoad, long, m_nTypeHDanRoad)
 #undef KORVANE_HDAN_INDEXED
 #undef KORVANE_HDAN_SET
 
-long CKorvaneData::GetQtyHDan(long seg) const { return HDanAt(seg)->m_nQtyHDan; }
+long CKorvaneData::GetQtyHDan(long seg) const { return HDanOf(seg).m_nQtyHDan; }
 
 // A layout holds at most 30 elements.
-void CKorvaneData::SetQtyHDan(long seg, long n) { HDanAt(seg)->m_nQtyHDan = ClampHDan(n); }
-void CKorvaneData::SetQtyHDanRoad(long seg, long n) { HDanAt(seg)->m_nQtyHDanRoad = ClampHDan(n); }
+void CKorvaneData::SetQtyHDan(long seg, long n)
+{
+    if (CHDanData* pHDan = HDanAt(seg))
+        pHDan->m_nQtyHDan = ClampHDan(n);
+}
+void CKorvaneData::SetQtyHDanRoad(long seg, long n)
+{
+    if (CHDanData* pHDan = HDanAt(seg))
+        pHDan->m_nQtyHDanRoad = ClampHDan(n);
+}
 
-double CKorvaneData::GetThickPave(long seg) const { return HDanAt(seg)->m_dThickPave; }
+double CKorvaneData::GetThickPave(long seg) const { return HDanOf(seg).m_dThickPave; }
 
 BOOL CKorvaneData::IsLevelHDanApplyLineSlope(long seg, long i) const
 {
     if (!InRange(i))
         return 0;
-    const CHDanData* pHDan = HDanAt(seg);
-    if (pHDan->m_bApplyLineSlope)
-        return pHDan->m_bLevelHDan[i];
-    return pHDan->m_dSlopeHDan[i] == 0 ? 1 : 0;
+    const CHDanData& hdan = HDanOf(seg);
+    if (hdan.m_bApplyLineSlope)
+        return hdan.m_bLevelHDan[i];
+    return hdan.m_dSlopeHDan[i] == 0 ? 1 : 0;
 }
 
 long CKorvaneData::GetQtyHDanVariableLen(long seg) const
 {
-    const CHDanData* pHDan = HDanAt(seg);
-    const long nQty = pHDan->GetQtyHDanInTable();
+    const CHDanData& hdan = HDanOf(seg);
+    const long nQty = hdan.GetQtyHDanInTable();
     long nCount = 0;
     for (long i = 0; i < nQty; ++i)
-        if (pHDan->m_bVariableLenHDan[i])
+        if (hdan.m_bVariableLenHDan[i])
             ++nCount;
     return nCount;
 }
 
 long CKorvaneData::GetQtyGuardWall(long seg) const
 {
-    return static_cast<long>(HDanAt(seg)->m_arrGuardWall.GetSize());
+    return static_cast<long>(HDanOf(seg).m_arrGuardWall.GetSize());
 }
 
 CGuardWall* CKorvaneData::GetGuardWallByHDan(long seg, long i) const
 {
-    const CHDanData* pHDan = HDanAt(seg);
-    if (i < 0 || i >= pHDan->m_arrGuardWall.GetSize())
+    const CHDanData& hdan = HDanOf(seg);
+    if (i < 0 || i >= hdan.m_arrGuardWall.GetSize())
         return NULL;
-    return static_cast<CGuardWall*>(pHDan->m_arrGuardWall[i]);
+    return static_cast<CGuardWall*>(hdan.m_arrGuardWall[i]);
 }
 
 void CKorvaneData::MakeGuardWall(long seg, long n)
@@ -208,12 +218,12 @@ void CKorvaneData::SetHDanRoad(long seg, long nQty, long nAt)
 #define KORVANE_GW_LOOKUP(Kind, Predicate)                                           \
     CGuardWall* CKorvaneData::GetGuardWall##Kind(long seg, long n) const             \
     {                                                                                \
-        return FindGuardWall(HDanAt(seg), &CGuardWall::Predicate, n);                \
+        return FindGuardWall(HDanOf(seg), &CGuardWall::Predicate, n);                \
     }
 #define KORVANE_GW_COUNT(Kind, Predicate)                                            \
     long CKorvaneData::GetQtyHDan##Kind(long seg) const                              \
     {                                                                                \
-        return CountGuardWall(HDanAt(seg), &CGuardWall::Predicate);                   \
+        return CountGuardWall(HDanOf(seg), &CGuardWall::Predicate);                   \
     }
 
 KORVANE_GW_LOOKUP(RoadFootway, IsTypeHDanRoadFootway)
@@ -256,6 +266,6 @@ KORVANE_GW_COUNT(RailDosangGravel, IsTypeHDanRailDosangGravel)
 // The only count limited to the elements in use.
 long CKorvaneData::GetQtyHDanTotalGuardFence(long seg) const
 {
-    const CHDanData* pHDan = HDanAt(seg);
-    return CountGuardWall(pHDan, &CGuardWall::IsTypeHDanRoadTotalGuardFence, pHDan->GetQtyHDanInTable());
+    const CHDanData& hdan = HDanOf(seg);
+    return CountGuardWall(hdan, &CGuardWall::IsTypeHDanRoadTotalGuardFence, hdan.GetQtyHDanInTable());
 }

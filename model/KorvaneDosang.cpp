@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/DeckAt.h"
 #include "model/GuardWall.h"
 #include "model/HDanData.h"
 #include "model/KorvaneData.h"
@@ -236,18 +237,25 @@ double CKorvaneData::GetLenRailByLineByCenLine(double sta, CDPoint vAng, long nL
 
 void CKorvaneData::GetXyAsconActByStationWithoutRail(CDPoint* xy, double sta) const
 {
+    DeckAt deck(*this, sta);
+    AsconNodesWithoutRail(deck, xy);
+}
+
+void CKorvaneData::AsconNodesWithoutRail(DeckAt& deck, CDPoint* xy) const
+{
     if (!xy)
         return;
-    const long seg = GetNumSegByStation(sta);
+    const double sta = deck.Sta();
+    const long seg = deck.Seg();
     if (!HDanAt(seg))
         return;
     std::fill(xy, xy + kMaxNode, CDPoint(0, 0));
     const CLineInfoApp& set = *m_pLineInfoApp;
-    const double L = GetDisSlabLeftAct(sta, kSquare);
+    const double L = deck.DisSlab(kSquare, TRUE);
     const double cf = set.GetPyungubae(sta, L);
     double h0 = 0;
     if (L < 0) {
-        h0 = (std::fabs(L) - GetDisSlabLeftLevelAct(sta, kSquare)) * cf;
+        h0 = (std::fabs(L) - SlabLeftLevel(deck, kSquare)) * cf;
     } else if (L > 0 && !IsLevelFrRoadCenterToEdge(seg)) {
         const double m = m_dDisLevelRight;
         h0 = m > 0 ? (L - std::min(m, L)) * cf : L * cf;
@@ -255,7 +263,7 @@ void CKorvaneData::GetXyAsconActByStationWithoutRail(CDPoint* xy, double sta) co
     xy[0] = CDPoint(L, h0);
 
     long k = 0;
-    const long nQty = QtyHDanIn(seg);
+    const long nQty = deck.QtyHDan();
     for (long i = 0; i < nQty && k + 1 < kMaxNode; ++i) {
         const double xk = xy[k].x, yk = xy[k].y;
         const BOOL bLevel = IsLevelHDanApplyLineSlope(seg, i);
@@ -264,7 +272,7 @@ void CKorvaneData::GetXyAsconActByStationWithoutRail(CDPoint* xy, double sta) co
             s = IsApplyLineSlope(seg) ? set.GetPyungubae(sta, xk) : GetSlopeHDan(seg, i);
         if (xk < 0)
             s = -s;
-        const double w = GetLenHDanAct(sta, kSquare, i, 0);
+        const double w = deck.LenAct(kSquare, i);
         if (xk < 0 && 0 < xk + w) {
             double y1 = 0, y2 = 0;
             if (m_bRailDesign) {
@@ -300,17 +308,23 @@ void CKorvaneData::GetXyAsconActByStationWithoutRail(CDPoint* xy, double sta) co
 
 double CKorvaneData::GetXyAsconActByStation(CDPoint* xy, double sta) const
 {
+    DeckAt deck(*this, sta);
+    return AsconNodes(deck, xy);
+}
+
+double CKorvaneData::AsconNodes(DeckAt& deck, CDPoint* xy) const
+{
     if (!xy)
         return 0;
-    const long seg = GetNumSegByStation(sta);
+    const long seg = deck.Seg();
     if (!HDanAt(seg))
         return 0;
-    GetXyAsconActByStationWithoutRail(xy, sta);
+    AsconNodesWithoutRail(deck, xy);
     const double dBase = GetDisBaseElevation(seg);
     if (dBase == 0)
         return 0;
     CDPoint at;
-    const int nNode = static_cast<int>(GetQtyHDanAct(sta) + 1);
+    const int nNode = static_cast<int>(deck.QtyAct() + 1);
     if (!GetXyMatchSegAndPolyLine2(CDPoint(dBase, 1000000), CDPoint(dBase, -1000000), xy, nNode, &at))
         return 0;
     for (long i = 0; i < kMaxNode; ++i)
@@ -320,16 +334,17 @@ double CKorvaneData::GetXyAsconActByStation(CDPoint* xy, double sta) const
 
 double CKorvaneData::GetElAsconActByStationWithoutEL(double sta, double dis) const
 {
-    const long seg = GetNumSegByStation(sta);
+    DeckAt deck(*this, sta);
+    const long seg = deck.Seg();
     if (!HDanAt(seg) || dis == GetDisBaseElevation(seg))
         return 0;
     CDPoint xy[kMaxNode];
-    const double r = GetXyAsconActByStation(xy, sta);
+    const double r = AsconNodes(deck, xy);
     if (dis == 0)
         return r;
-    const double L = GetDisSlabLeftAct(sta, kSquare);
-    const double R = GetDisSlabRightAct(sta, kSquare);
-    const long m = GetQtyHDanAct(sta);
+    const double L = deck.DisSlab(kSquare, TRUE);
+    const double R = deck.DisSlab(kSquare, FALSE);
+    const long m = deck.QtyAct();
     if (dis <= L)
         return xy[0].y;
     if (dis >= R)

@@ -56,7 +56,7 @@ double CKorvaneApp::GetElevationAsconFlangeUpperLeftOrRigh(long nJijum, long nSi
     if (!pSpan)
         AfxThrowInvalidArgException();
     const long nSeg = SegNumberOf(&seg);
-    const double r = seg.m_pHDanData->m_dWidthBesideFlange;
+    const double r = seg.GetHDanData().m_dWidthBesideFlange;
     // Girders beyond the support's girder table have no axis.
     const long nQty = std::min<long>(static_cast<long>(pSpan->m_arrBeam.GetSize()), CJijumData::nMaxGirder);
     if (nQty == 0)
@@ -76,7 +76,7 @@ double CKorvaneApp::GetElevationAsconFlangeUpperLeftOrRigh(long nJijum, long nSi
         return std::min(GetElAsconActByStationWithoutEL(sta, dg[g] - w - r),
                         GetElAsconActByStationWithoutEL(sta, dg[g] + w + r));
     };
-    if (seg.m_pHDanData->m_bLevelSlabLower && nQty != 1) {
+    if (seg.GetHDanData().m_bLevelSlabLower && nQty != 1) {
         double el = kFar;
         for (long g = 0; g < nQty; ++g)
             el = std::min(el, lowest(g, pSpan->GetBeamData(g)->GetWidthUpper() / 2));
@@ -96,7 +96,7 @@ double CKorvaneApp::GetElevationGirderTop(long nJijum, long nSide, double sta, d
     const CSegData& seg = SegAtSide(nJijum, nSide, k);
     const double E = GetElAsconActByStationWithoutEL(sta, dis) + m_pLineInfoApp->GetElevationPlanEl(sta);
     const double P = GetThickPave(SegNumberOf(&seg));
-    const double slab = seg.m_pHDanData->m_dThickSlab;
+    const double slab = seg.GetHDanData().m_dThickSlab;
     double T;
     if (seg.m_nTypeGirder == kTypeGirderSlab)
         T = slab;
@@ -109,20 +109,22 @@ double CKorvaneApp::GetElevationGirderTop(long nSeg, long nSpan, long nG, double
 {
     const long j = JijumOfSpan(nSeg, nSpan);
     const CSegData* pSeg = GetSegData(nSeg);
-    const CDPoint t = GetXyBeamSttEnd(j, nG, 1, 1);
-    const CDPoint u = GetDirBeamPlan(nSeg, nSpan, nG);
     const CDPoint jong = GetDirBeamJong(nSeg, nSpan, nG);
-    const CDPoint Q = t + u * (x * jong.x);
 
+    // A PSC girder is straight from its seat: the point on the road above
+    // it is not needed.
     if (pSeg->IsPSC()) {
         const CBeamData& beam = BeamAt(j, nG);
         return GetElevationOnBridgeSeatTop(nG, j, 1, 0) + beam.GetHeightBeam() * jong.x +
                (x - beam.m_dLenGirderToShoeStt) * jong.y;
     }
+    const CDPoint t = GetXyBeamSttEnd(j, nG, 1, 1);
+    const CDPoint u = GetDirBeamPlan(nSeg, nSpan, nG);
+    const CDPoint Q = t + u * (x * jong.x);
     double s = 0, d = 0;
     StaDisOn(*m_pLineInfoApp, Q, s, d);
     const double E = GetElAsconActByStationWithoutEL(s, d) + m_pLineInfoApp->GetElevationPlanEl(s);
-    const double T = GetThickSlabAsconOnJijum(j, nSpan == 0 ? 1 : 0, s, d) + pSeg->m_pHDanData->m_dThickSlab;
+    const double T = GetThickSlabAsconOnJijum(j, nSpan == 0 ? 1 : 0, s, d) + pSeg->GetHDanData().m_dThickSlab;
     return Round(E, 3) - Round(GetThickPave(nSeg), 3) - Round(T, 3);
 }
 
@@ -151,21 +153,20 @@ double CKorvaneApp::GetElevationOnBridgeSeatTop(long nRow, long nJijum, long nSi
     const CSegData& seg = SegAtSide(nJijum, nSide, k);
     const CJijumData* pJ = JijumSideAt(nJijum, nSide);
     const long g = GetNumberBeamByRowShoe(nRow, nJijum, nSide);
+    // Outside PSC and PF segments the shoe point of a row is the bearing point of
+    // girder g that the row names (rows count the bearings over the whole side),
+    // so its offset is the offset of that bearing, girder type 6 included.
     const CDPoint p = GetXyShoe(nJijum, nSide, nRow);
     double s = 0, d = 0;
     StaDisOn(*m_pLineInfoApp, p, s, d);
-    if (seg.m_nTypeGirder == kTypeGirderSlab) {
-        if (nRow < 0 || nRow >= CJijumData::nMaxBearing)
-            AfxThrowInvalidArgException();
-        d = m_pLineInfoApp->GetDisMatchVerticalByXy(pJ->m_xyBearing[nSide][GirderAt(g)][nRow]);
-    }
     double R = Round(GetElevationGirderTop(nJijum, nSide, s, d), 3) - Round(GetHeightGirder(nJijum, nSide, g), 3) -
                dDeduct;
-    if (seg.IsPSC()) {
+    // The largest offset counts only with the project option.
+    if (seg.IsPSC() && m_bApplyHeightJongPscSeat) {
         // The girder of side 0 lies in the span that ends at the support.
         const long kGirder = nSide == 0 ? std::max(0L, nJijum - seg.m_nJijumStt - 1) : k;
         const double m = GetHeightJongGeoPscBeamMax(SegNumberOf(&seg), kGirder, g);
-        if (m_bApplyHeightJongPscSeat && m < 0)
+        if (m < 0)
             R += m;
     }
     if (m_bApplyHeightSeatOffset)
@@ -175,22 +176,50 @@ double CKorvaneApp::GetElevationOnBridgeSeatTop(long nRow, long nJijum, long nSi
 
 // --- PSC girder top against the road surface -----------------------------------------------------
 
+// What a PSC girder's top-to-road offsets share along the girder: the
+// girder's alignment, its top ends with their road elevations, the angle of
+// the straight top and the plan direction.
+struct CKorvaneApp::PscTop {
+    long nSeg = 0, nSpan = 0, nG = 0, j = 0;
+    const CLineInfo* pA = NULL;
+    CDPoint tS, tE, u;
+    double eS = 0, eE = 0, a = 0;
+};
+
+void CKorvaneApp::PscTopOf(long nSeg, long nSpan, long nG, PscTop& t) const
+{
+    t.nSeg = nSeg;
+    t.nSpan = nSpan;
+    t.nG = nG;
+    t.j = JijumOfSpan(nSeg, nSpan);
+    t.pA = &LineRef(JijumAt(t.j)->GetNumLine(1, GirderAt(nG)));
+    XyBeamEnds(t.j, nG, 1, t.tS, t.tE);
+    double sS = 0, dS = 0, sE = 0, dE = 0;
+    StaDisOn(*t.pA, t.tS, sS, dS);
+    StaDisOn(*t.pA, t.tE, sE, dE);
+    t.eS = GetElAsconActByStation(sS, dS);
+    t.eE = GetElAsconActByStation(sE, dE);
+    // Top ends that coincide give no slope.
+    const double len = (t.tE - t.tS).GetLength();
+    t.a = len == 0 ? 0 : std::atan2((t.eE - t.eS) / len, 1.0);
+    t.u = GetDirBeamPlan(nSeg, nSpan, nG);
+}
+
 double CKorvaneApp::GetHeightJongGeoPscBeam(long nSeg, long nSpan, long nG, double dist, BOOL bUpper,
                                             CStdioFile* pFile) const
 {
-    const long j = JijumOfSpan(nSeg, nSpan);
-    const CLineInfo& A = LineRef(JijumAt(j)->GetNumLine(1, GirderAt(nG)));
-    const CDPoint tS = GetXyBeamSttEnd(j, nG, 1, 1), tE = GetXyBeamSttEnd(j, nG, 0, 1);
-    double sS = 0, dS = 0, sE = 0, dE = 0;
-    StaDisOn(A, tS, sS, dS);
-    StaDisOn(A, tE, sE, dE);
-    const double eS = GetElAsconActByStation(sS, dS), eE = GetElAsconActByStation(sE, dE);
-    // Top ends that coincide give no slope.
-    const double len = (tE - tS).GetLength();
-    const double a = len == 0 ? 0 : std::atan2((eE - eS) / len, 1.0);
+    PscTop t;
+    PscTopOf(nSeg, nSpan, nG, t);
+    return PscTopAt(t, dist, bUpper, pFile);
+}
 
-    const CDPoint u = GetDirBeamPlan(nSeg, nSpan, nG);
-    const CDPoint H = GetXyBeamSttEnd(j, nG, 1, bUpper) + u * (dist * std::cos(a));
+double CKorvaneApp::PscTopAt(const PscTop& t, double dist, BOOL bUpper, CStdioFile* pFile) const
+{
+    const CLineInfo& A = *t.pA;
+    const long j = t.j, nSeg = t.nSeg, nSpan = t.nSpan, nG = t.nG;
+    const CDPoint &tS = t.tS, &tE = t.tE, &u = t.u;
+    const double eS = t.eS, eE = t.eE, a = t.a;
+    const CDPoint H = (bUpper ? tS : GetXyBeamSttEnd(j, nG, 1, bUpper)) + u * (dist * std::cos(a));
     double s = 0, dH = 0;
     StaDisOn(A, H, s, dH);
     const double eH = GetElAsconActByStation(s, dH);
@@ -226,9 +255,11 @@ double CKorvaneApp::GetHeightJongGeoPscBeam(long nSeg, long nSpan, long nG, doub
 double CKorvaneApp::GetHeightJongGeoPscBeamMax(long nSeg, long nSpan, long nG) const
 {
     const CBeamData& beam = BeamAt(JijumOfSpan(nSeg, nSpan), nG);
+    PscTop t;
+    PscTopOf(nSeg, nSpan, nG, t);
     double dMax = 0;
     for (long i = 0; i <= 50; ++i) {
-        const double v = GetHeightJongGeoPscBeam(nSeg, nSpan, nG, i * (0.02 * beam.m_dLenBeam), 1, NULL);
+        const double v = PscTopAt(t, i * (0.02 * beam.m_dLenBeam), 1, NULL);
         if (std::fabs(v) > std::fabs(dMax))
             dMax = v;
     }

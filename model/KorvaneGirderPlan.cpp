@@ -96,6 +96,20 @@ double CKorvaneApp::GetLenBeamGirToShoeActByUpper(long nJijum, long nG, BOOL bSt
     return L + k;
 }
 
+void CKorvaneApp::LenBeamGirToShoeBoth(long nJijum, long nG, BOOL bUpper, double& lenStt, double& lenEnd) const
+{
+    const CBeamData& beam = BeamAt(nJijum, nG);
+    CDPoint p1, p2;
+    GirderAxis(nJijum, nG, p1, p2);
+    const double g = GetGiulJongByXy(p1, p2, 1, 1);
+    const double s = std::sqrt(g * g + 1);
+    double k = 0;
+    if (bUpper)
+        k = beam.m_pSectionMid->GetHeightBeam() * g / s;
+    lenStt = beam.m_dLenGirderToShoeStt / s + k;
+    lenEnd = beam.m_dLenGirderToShoeEnd / s + -k;
+}
+
 double CKorvaneApp::GetLenBeamGirToShoeByInputOption(long nJijum, long nG, BOOL bStt) const
 {
     const CBeamData& beam = BeamAt(nJijum, nG);
@@ -127,6 +141,16 @@ CDPoint CKorvaneApp::GetXyBeamSttEnd(long nJijum, long nG, BOOL bStt, BOOL bUppe
     CDPoint p1, p2;
     GirderAxis(nJijum, nG, p1, p2);
     return GetXyExtendLineAndOffset(p1, p2, bStt, len, 0, 0);
+}
+
+void CKorvaneApp::XyBeamEnds(long nJijum, long nG, BOOL bUpper, CDPoint& xyStt, CDPoint& xyEnd) const
+{
+    double lenStt = 0, lenEnd = 0;
+    LenBeamGirToShoeBoth(nJijum, nG, bUpper, lenStt, lenEnd);
+    CDPoint p1, p2;
+    GirderAxis(nJijum, nG, p1, p2);
+    xyStt = GetXyExtendLineAndOffset(p1, p2, TRUE, lenStt, 0, 0);
+    xyEnd = GetXyExtendLineAndOffset(p1, p2, FALSE, lenEnd, 0, 0);
 }
 
 CDPoint CKorvaneApp::GetXyBeamSttEndLeftRight(long nJijum, long nG, BOOL bStt, BOOL bLeft, BOOL bUpper) const
@@ -174,6 +198,16 @@ double CKorvaneApp::GetLengthBetweenBeamToBeam(long nSeg, long nSpan, long nG) c
 
 // --- girder offsets ---------------------------------------------------------------------------
 
+// The girder axis is a polyline: from far before the first girder start
+// through the girder's start, the midpoints between the girder ends at every
+// inner support and its last end to far beyond; the offset is taken where the
+// section line first crosses it. A girder end lies on its span's shoe chord,
+// at most |girder end to shoe| + |girder height| beyond the shoe (the slope
+// only shortens the first and scales the second by less than one), so every
+// axis vertex lies within a known distance of a point the shoes give. A
+// piece of the axis is worked out exactly (with the girder slopes of its
+// spans) only when its bounding piece of the shoe polyline comes that close
+// to the section line; the others cannot be crossed.
 double CKorvaneApp::GetDisGirderFromCenLine(long nSeg, double sta, CDPoint vAng, long nG) const
 {
     const CLineInfo& base = LineBaseRef();
@@ -182,22 +216,90 @@ double CKorvaneApp::GetDisGirderFromCenLine(long nSeg, double sta, CDPoint vAng,
     const CDPoint q = base.GetXyLine(sta);
 
     if (pSeg->IsBeamBridge() && IsBeamTypeSpan(pSeg->m_nJijumStt)) {
-        std::vector<CDPoint> axis;
-        for (long j = pSeg->m_nJijumStt; j <= pSeg->m_nJijumEnd; ++j) {
-            if (j == pSeg->m_nJijumStt) {
-                const CDPoint e0 = GetXyBeamSttEnd(j, nG, 1, 1), e1 = GetXyBeamSttEnd(j, nG, 0, 1);
-                axis.push_back(e0 - (e1 - e0).Unit() * kAxisReach);
-            } else if (j == pSeg->m_nJijumEnd) {
-                const CDPoint e0 = GetXyBeamSttEnd(j - 1, nG, 1, 1), e1 = GetXyBeamSttEnd(j - 1, nG, 0, 1);
-                axis.push_back(e1 + (e1 - e0).Unit() * kAxisReach);
-            } else {
-                axis.push_back((GetXyBeamSttEnd(j - 1, nG, 0, 1) + GetXyBeamSttEnd(j, nG, 1, 1)) * 0.5);
-            }
+        const long j0 = pSeg->m_nJijumStt, j1 = pSeg->m_nJijumEnd;
+        if (j1 < j0)
+            return 0;
+        const long k = GirderAt(nG);
+        // Spans of the axis; a segment of one support has one point and no
+        // piece, but its girder is still read.
+        const long nSpan = std::max(j1 - j0, 1L);
+        struct Span {
+            CDPoint p1, p2, u;
+            double rStt = 0, rEnd = 0;
+            bool bEnds = false;
+            CDPoint eStt, eEnd;
+        };
+        std::vector<Span> spans(nSpan);
+        for (long i = 0; i < nSpan; ++i) {
+            Span& sp = spans[i];
+            const CBeamData& beam = BeamAt(j0 + i, nG);
+            sp.p1 = GetXyShoe(j0 + i, 1, k);
+            sp.p2 = GetXyShoe(j0 + i + 1, 0, k);
+            sp.u = (sp.p2 - sp.p1).Unit();
+            const double H = std::fabs(beam.m_pSectionMid->GetHeightBeam());
+            sp.rStt = std::fabs(beam.m_dLenGirderToShoeStt) + H;
+            sp.rEnd = std::fabs(beam.m_dLenGirderToShoeEnd) + H;
         }
-        for (size_t i = 1; i < axis.size(); ++i) {
-            CDPoint xy;
-            if (GetXyMatchSegAndLine(axis[i - 1], axis[i], q, D, &xy))
-                return base.GetDisMatchVerticalByXy(xy);
+        if (j1 == j0)
+            return 0;
+        auto ends = [&](long i) -> Span& {
+            Span& sp = spans[i];
+            if (!sp.bEnds) {
+                XyBeamEnds(j0 + i, nG, 1, sp.eStt, sp.eEnd);
+                sp.bEnds = true;
+            }
+            return sp;
+        };
+        // Axis vertex v (0 .. nSpan), exactly as the rule builds it.
+        auto vertex = [&](long v) {
+            if (v == 0) {
+                const Span& sp = ends(0);
+                return sp.eStt - (sp.eEnd - sp.eStt).Unit() * kAxisReach;
+            }
+            if (v == nSpan) {
+                const Span& sp = ends(nSpan - 1);
+                return sp.eEnd + (sp.eEnd - sp.eStt).Unit() * kAxisReach;
+            }
+            return (ends(v - 1).eEnd + ends(v).eStt) * 0.5;
+        };
+        // Its stand-in from the shoes, and how far the vertex may lie from
+        // it (negative: no bound, the piece is always worked out). An end
+        // vertex follows the direction of its girder, which is the chord's
+        // while the chord is longer than both girder-end lengths together.
+        constexpr double kSlack = 1.0;
+        auto standIn = [&](long v, double& r) {
+            if (v == 0 || v == nSpan) {
+                const Span& sp = spans[v == 0 ? 0 : nSpan - 1];
+                r = -1;
+                if ((sp.p2 - sp.p1).GetLength() > sp.rStt + sp.rEnd + kSlack)
+                    r = (v == 0 ? sp.rStt : sp.rEnd) + kAxisReach * 1e-9 + kSlack;
+                return v == 0 ? sp.p1 - sp.u * kAxisReach : sp.p2 + sp.u * kAxisReach;
+            }
+            r = (spans[v - 1].rEnd + spans[v].rStt) / 2 + kSlack;
+            return (spans[v - 1].p2 + spans[v].p1) * 0.5;
+        };
+        const double lenD = D.GetLength();
+        const bool bPrune = lenD > 0 && std::isfinite(lenD);
+        const CDPoint n = bPrune ? D * (1 / lenD) : CDPoint(0, 0);
+        double rPrev = 0;
+        CDPoint sPrev = standIn(0, rPrev);
+        for (long v = 1; v <= nSpan; ++v) {
+            double r = 0;
+            const CDPoint sCur = standIn(v, r);
+            bool bTest = true;
+            if (bPrune && rPrev >= 0 && r >= 0) {
+                const double rho = std::max(rPrev, r);
+                const double dA = CrossXy(n, sPrev - q), dB = CrossXy(n, sCur - q);
+                if ((dA > rho && dB > rho) || (dA < -rho && dB < -rho))
+                    bTest = false;
+            }
+            if (bTest) {
+                CDPoint xy;
+                if (GetXyMatchSegAndLine(vertex(v - 1), vertex(v), q, D, &xy))
+                    return base.GetDisMatchVerticalByXy(xy);
+            }
+            sPrev = sCur;
+            rPrev = r;
         }
         return 0;
     }
@@ -230,7 +332,7 @@ CDPoint CKorvaneApp::GetXyBeamFrontBase(double sta, CDPoint vAng, long nG, BOOL 
     if (pSeg->IsPF())
         xy.y = (l.y + r.y) / 2;
     else
-        xy.y = std::min(l.y, r.y) - pSeg->m_pHDanData->m_dThickSlab;
+        xy.y = std::min(l.y, r.y) - pSeg->GetHDanData().m_dThickSlab;
     if (!bUpper)
         xy.y -= pBeam->GetHeightBeam();
     return xy;

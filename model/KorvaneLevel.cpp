@@ -2,6 +2,7 @@
 // a point, or beside the base alignment, carries no crossfall.
 #include <cmath>
 
+#include "model/DeckAt.h"
 #include "model/HDanData.h"
 #include "model/JijumData.h"
 #include "model/KorvaneData.h"
@@ -31,14 +32,20 @@ double LeftLevelWithGap(const CKorvaneData& p, long nSeg, double acc, double L, 
 
 double CKorvaneData::GetDisSlabLeftLevelAct(double sta, CDPoint vAng) const
 {
-    const double L = GetDisSlabLeftAct(sta, vAng);
+    DeckAt deck(*this, sta);
+    return SlabLeftLevel(deck, vAng);
+}
+
+double CKorvaneData::SlabLeftLevel(DeckAt& deck, CDPoint vAng) const
+{
+    const double L = deck.DisSlab(vAng, TRUE);
     if (!(L < 0))
         return 0;
-    const long seg = GetNumSegByStation(sta);
-    const long nQty = QtyHDanIn(seg);
+    const long seg = deck.Seg();
+    const long nQty = deck.QtyHDan();
     double acc = 0, s = 0;
     for (long i = 0; i < nQty; ++i) {
-        const double w = GetLenHDanAct(sta, vAng, i);
+        const double w = deck.LenAct(vAng, i);
         s += w;
         if (!IsLevelHDanApplyLineSlope(seg, i))
             continue;
@@ -49,14 +56,14 @@ double CKorvaneData::GetDisSlabLeftLevelAct(double sta, CDPoint vAng) const
             break;
         }
     }
-    return LeftLevelWithGap(*this, seg, acc, L, GetWidSlabAct(sta, kSquare));
+    return LeftLevelWithGap(*this, seg, acc, L, deck.WidSlab(kSquare));
 }
 
 double CKorvaneData::GetDisSlabRightLevelAct(double sta, CDPoint vAng) const
 {
     const double W = GetWidSlabAct(sta, kSquare);
     const double L = GetDisSlabLeftAct(sta, kSquare);
-    if (!(L + W > 0))
+    if (!(L + W > 0) || vAng.y == 0)
         return 0;
     const long seg = GetNumSegByStation(sta);
     const long nQty = QtyHDanIn(seg);
@@ -78,13 +85,13 @@ double CKorvaneData::GetDisLevelLeft(long nJijum, long nSide, double sta) const
         return 0;
     const double W = GetWidSlabAct(staJ, dir);
     const long seg = GetNumSegByStation(sta);
-    const CHDanData* pHDan = HDanAt(seg);
+    const CHDanData& hdan = HDanOf(seg);
     const long nQty = QtyHDanIn(seg);
     double acc = 0, s = 0;
     for (long i = 0; i < nQty; ++i) {
         const double w = GetLenHDanAct(staJ, kSquare, i);
         s += w;
-        if (!pHDan->m_bLevelHDan[i])
+        if (!hdan.m_bLevelHDan[i])
             continue;
         if (s <= -L) {
             acc += w;
@@ -116,7 +123,7 @@ double CKorvaneData::GetDisLevelActShoe(long nJijum, long nSide, double dOff) co
             acc += std::fabs(R);
     }
 
-    const CHDanData* pHDan = HDanAt(seg);
+    const CHDanData& hdan = HDanOf(seg);
     const long nQty = QtyHDanIn(seg);
     double xl = L;
     for (long i = 0; i < nQty; ++i) {
@@ -124,7 +131,7 @@ double CKorvaneData::GetDisLevelActShoe(long nJijum, long nSide, double dOff) co
         const double xr = xl + w;
         if (dOff < 0 && xl >= 0)
             break;
-        if (pHDan->m_bLevelHDan[i]) {
+        if (hdan.m_bLevelHDan[i]) {
             if (dOff > 0) {
                 // Elements wholly left of the base alignment add nothing.
                 if (xr > 0 && xl <= 0 && dOff <= xr)

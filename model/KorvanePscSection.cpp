@@ -58,7 +58,7 @@ bool FindPscGirder(const CKorvaneApp& app, long nSeg, long nSpan, long nG, BOOL 
     if (!pSec)
         return false;
     g.pSection = pSec;
-    g.dThickSlab = pSeg->m_pHDanData->m_dThickSlab;
+    g.dThickSlab = pSeg->GetHDanData().m_dThickSlab;
     g.dWidthEffective = GetWidthEffective(nG, nQty, pJ->m_dDisGirderFrLine[1], pJ->m_dDisSlabLeft[1],
                                           pJ->m_dDisSlabRight[1], pSec->m_dU3, pBeam->m_dLenBeam, g.dThickSlab);
     return true;

@@ -41,7 +41,7 @@ void CKorvaneApp::GetXySlabLowerAct(double sta, CDPoint vAng, CDPointArray& arr)
     const CSegData* pSeg = GetSegDataByStation(sta);
     if (!pSeg || !pSeg->m_pHDanData)
         return;
-    const CHDanData& hdan = *pSeg->m_pHDanData;
+    const CHDanData& hdan = pSeg->GetHDanData();
     const CSpanData* pSpan = GetSpanDataByStation(sta);
 
     CDPoint nodes[nMaxSlabNode];
@@ -56,7 +56,7 @@ void CKorvaneApp::GetXySlabLowerAct(double sta, CDPoint vAng, CDPointArray& arr)
             arr.Add(CDPoint(nodes[i].x, pSeg->IsPF() ? el - ts : el));
         return;
     }
-    if (pSeg->m_nTypeGirder != 2 || !pSpan) {
+    if (pSeg->m_nTypeGirder != 2 || !pSpan || vAng.y == 0) {
         for (long i = 0; i <= n; ++i)
             arr.Add(lowered(i));
         return;
@@ -91,6 +91,8 @@ CDPoint CKorvaneApp::GetXyHunchLowerPFSlabLower(double sta, CDPoint vAng, long k
     if (!pSpan)
         AfxThrowInvalidArgException();
     const CBeamSection& sec = *pSpan->GetBeamData(k)->m_pSectionDanbu;
+    if (vAng.y == 0)
+        return CDPoint(0, 0);
     const long j = GetNumJijumByNearest(sta, 0);
     const long side = SideAt(sta, GetStaOnJijum(j), j);
     const double off = JijumAt(j)->m_dDisGirderFrLine[side][GirderAt(k)] / vAng.y;
@@ -102,6 +104,8 @@ CDPoint CKorvaneApp::GetXyHunchLowerPFSlabLower(double sta, CDPoint vAng, long k
 CDPoint CKorvaneApp::GetXyHunchUpperPFSlabLower(double sta, CDPoint vAng, long k, BOOL bLeft) const
 {
     const CDPoint low = GetXyHunchLowerPFSlabLower(sta, vAng, k, bLeft);
+    if (vAng.y == 0)
+        return low;
     const CBeamSection& sec = *GetSpanDataByStation(sta)->GetBeamData(k)->m_pSectionDanbu;
     const CDPoint p(low.x, low.y + sec.m_dH6);
     const double d = sec.m_dU3 / vAng.y;
@@ -117,7 +121,7 @@ void CKorvaneApp::GetXySlabCantDanbuJDan(long nSeg, BOOL bStt, BOOL bLeft, CDPoi
 {
     arr.RemoveAll();
     const CSegData& seg = *GetSegData(nSeg);
-    const CHDanData& hdan = *HDanAt(nSeg);
+    const CHDanData& hdan = HDanOf(nSeg);
     const double s = bStt ? 1 : -1;
     const double e = BlockLength(seg, bStt, bLeft);
     const double g = seg.m_dCrossMid[8], f = seg.m_dCrossMid[9];
@@ -152,7 +156,7 @@ void CKorvaneApp::GetXySlabCantDanbuHDan(double sta, CDPoint vAng, CDPointArray&
     const CDPoint u2 = GetXySlabUpperActByDistAngle(sta, d + wU / 2, vAng, 0);
     const double xm = (u1.x + u2.x) / 2;
     const double yr = pSeg->m_nTypeGirder == 2 ? (u1.y + u2.y) / 2
-                                               : std::min(u1.y, u2.y) - pSeg->m_pHDanData->m_dThickSlab;
+                                               : std::min(u1.y, u2.y) - pSeg->GetHDanData().m_dThickSlab;
     const CDPoint e = *lower.GetAt(bLeft ? 0 : static_cast<int>(lower.GetSize()) - 1);
     const CDPoint p3(bLeft ? xm - wU / 2 : xm + wU / 2, yr - pSeg->m_dCrossMid[8]);
     CDPoint p4(0, 0);

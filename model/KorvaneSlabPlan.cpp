@@ -380,16 +380,24 @@ double CKorvaneData::GetStaMatchSlabSttEndByBaseLine(long nJijum, long nSide, do
 
 double CKorvaneData::GetStaMatchSlabSttEndByGirderLine(long nJijum, long nSide, long nG, double d) const
 {
-    const CJijumData* pJ = JijumAt(nJijum);
+    JijumAt(nJijum);
     if (nG < 0 || nG >= CJijumData::nMaxGirder)
         return 0;
-    const CDPoint L = GetXySlabLeftRight(nJijum, nSide, TRUE);
-    const CDPoint R = GetXySlabLeftRight(nJijum, nSide, FALSE);
     double sta = 0;
-    if (!LineRef(pJ->GetNumLine(nSide, nG))
-             .GetStationMatchByXyAndAngle(L, (L - R).Unit(), sta, pJ->GetDisGirderFrLine(nSide, nG) + d))
-        return 0;
-    return sta;
+    return FindStaMatchSlabEndByGirderLine(nJijum, nSide, nG, d, GetXySlabLeftRight(nJijum, nSide, TRUE),
+                                           GetXySlabLeftRight(nJijum, nSide, FALSE), sta)
+               ? sta
+               : 0;
+}
+
+BOOL CKorvaneData::FindStaMatchSlabEndByGirderLine(long nJijum, long nSide, long nG, double d, CDPoint L, CDPoint R,
+                                                   double& sta) const
+{
+    const CJijumData* pJ = JijumAt(nJijum);
+    if (nG < 0 || nG >= CJijumData::nMaxGirder)
+        return FALSE;
+    return LineRef(pJ->GetNumLine(nSide, nG))
+        .GetStationMatchByXyAndAngle(L, (L - R).Unit(), sta, pJ->GetDisGirderFrLine(nSide, nG) + d);
 }
 
 // --- plan points and turns -----------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/DeckAt.h"
 #include "model/GuardWall.h"
 #include "model/HDanData.h"
 #include "model/JijumData.h"
@@ -35,64 +36,274 @@ double ExtremeY(const CDPoint* nodes, long m, bool bMax)
 
 }  // namespace
 
-long CKorvaneData::QtyHDanIn(long nSeg) const { return HDanAt(nSeg)->GetQtyHDanInTable(); }
+long CKorvaneData::QtyHDanIn(long nSeg) const { return HDanOf(nSeg).GetQtyHDanInTable(); }
 
-// --- actual widths --------------------------------------------------------------------
+// --- the deck section of one call ----------------------------------------------------------
 
-double CKorvaneData::GetRateHDanAct(double sta, CDPoint vAng, long n) const
+CKorvaneData::DeckAt::DeckAt(const CKorvaneData& data, double sta) : m_d(data), m_sta(sta) {}
+
+long CKorvaneData::DeckAt::Seg()
 {
-    const long seg = GetNumSegByStation(sta);
-    const double len = GetLenHDan(seg, n);
-    if (len == 0)
-        return vAng.y;
-    double xL = GetDisSlabLeftAct(sta, kSquare);
-    const long nBefore = std::min(n, QtyHDanIn(seg));
-    for (long i = 0; i < nBefore; ++i)
-        xL += GetLenHDan(seg, i);
-    const CLineInfo& base = LineBaseRef();
-    const double d = (base.GetXyLineDisByAng(sta, xL, vAng) - base.GetXyLineDisByAng(sta, xL + len, vAng)).GetLength();
-    return d == 0 ? vAng.y : len / d;
+    if (!m_bSeg) {
+        m_seg = m_d.GetNumSegByStation(m_sta);
+        m_bSeg = true;
+    }
+    return m_seg;
+}
+
+long CKorvaneData::DeckAt::QtyHDan()
+{
+    if (!m_bQty) {
+        m_nQty = m_d.QtyHDanIn(Seg());
+        m_bQty = true;
+    }
+    return m_nQty;
+}
+
+const CLineInfo& CKorvaneData::DeckAt::Base()
+{
+    if (!m_pBase)
+        m_pBase = &m_d.LineBaseRef();
+    return *m_pBase;
+}
+
+CKorvaneData::DeckAt::Section& CKorvaneData::DeckAt::For(CDPoint vAng)
+{
+    // Keyed by the exact direction: a near one is another section line.
+    if (vAng.x == 0 && vAng.y == 1 && !std::signbit(vAng.x)) {
+        m_square.v = vAng;
+        return m_square;
+    }
+    if (!m_other.bUsed || m_other.v.x != vAng.x || m_other.v.y != vAng.y ||
+        std::signbit(m_other.v.x) != std::signbit(vAng.x) || std::signbit(m_other.v.y) != std::signbit(vAng.y)) {
+        m_other = Section();
+        m_other.v = vAng;
+        m_other.bUsed = true;
+    }
+    return m_other;
+}
+
+CDPoint CKorvaneData::DeckAt::XySlabEdge(CDPoint vAng, BOOL bLeft)
+{
+    Section& s = For(vAng);
+    const int k = bLeft ? 0 : 1;
+    if (!s.bEdge[k]) {
+        if (!m_bJijum) {
+            m_d.GetJijumSideBySta(m_sta, m_nJijum, m_nSide);
+            m_bJijum = true;
+        }
+        s.edge[k] = m_d.XySlabEdgeAt(m_nJijum, m_nSide, m_sta, vAng, bLeft);
+        s.bEdge[k] = true;
+    }
+    return s.edge[k];
+}
+
+double CKorvaneData::DeckAt::DisSlab(CDPoint vAng, BOOL bLeft)
+{
+    Section& s = For(vAng);
+    const int k = bLeft ? 0 : 1;
+    if (!s.bDis[k]) {
+        if (!m_bAxis) {
+            m_az = Base().GetAngleAzimuth(m_sta);
+            m_xyAxis = Base().GetXyLine(m_sta);
+            m_bAxis = true;
+        }
+        const CDPoint d = m_az.Rotate(vAng);
+        s.dis[k] = Round(DotXy(m_xyAxis - XySlabEdge(vAng, bLeft), d), 3);
+        s.bDis[k] = true;
+    }
+    return s.dis[k];
+}
+
+double CKorvaneData::DeckAt::WidSlab(CDPoint vAng)
+{
+    Section& s = For(vAng);
+    if (!s.bWid) {
+        s.wid = Round((XySlabEdge(vAng, TRUE) - XySlabEdge(vAng, FALSE)).GetLength(), 3);
+        s.bWid = true;
+    }
+    return s.wid;
+}
+
+bool CKorvaneData::DeckAt::Skew(Section& s)
+{
+    if (s.nSkew < 0)
+        s.nSkew = !m_d.IsLineSimpleOne() && !IsSquare(s.v) ? 1 : 0;
+    return s.nSkew == 1;
+}
+
+// The point on the section line at the left end of element k, with the
+// nominal widths of the elements before it.
+CDPoint CKorvaneData::DeckAt::Bound(Section& s, long k)
+{
+    if (!s.bBound[k]) {
+        double xL = DisSlab(kSquare, TRUE);
+        for (long i = 0; i < k; ++i)
+            xL += m_d.GetLenHDan(Seg(), i);
+        s.bound[k] = Base().GetXyLineDisByAng(m_sta, xL, s.v);
+        s.bBound[k] = true;
+    }
+    return s.bound[k];
+}
+
+double CKorvaneData::DeckAt::RateOf(Section& s, long n)
+{
+    const bool bKeep = n >= 0 && n < nMaxSlabNode;
+    if (bKeep && s.bRate[n])
+        return s.rate[n];
+    double r;
+    const double len = m_d.GetLenHDan(Seg(), n);
+    if (len == 0) {
+        r = s.v.y;
+    } else {
+        const long nBefore = std::min(n, QtyHDan());
+        double d;
+        if (n >= 0 && n < QtyHDan()) {
+            // The next element's left end lies where this one ends.
+            d = (Bound(s, n) - Bound(s, n + 1)).GetLength();
+        } else {
+            double xL = DisSlab(kSquare, TRUE);
+            for (long i = 0; i < nBefore; ++i)
+                xL += m_d.GetLenHDan(Seg(), i);
+            d = (Base().GetXyLineDisByAng(m_sta, xL, s.v) - Base().GetXyLineDisByAng(m_sta, xL + len, s.v)).GetLength();
+        }
+        r = d == 0 ? s.v.y : len / d;
+    }
+    if (bKeep) {
+        s.rate[n] = r;
+        s.bRate[n] = true;
+    }
+    return r;
+}
+
+double CKorvaneData::DeckAt::Rate(CDPoint vAng, long n) { return RateOf(For(vAng), n); }
+
+// The number of shares of the slab width that the absorbing elements take,
+// and those of element n.
+void CKorvaneData::DeckAt::Automatic(long& nCount, long& nShare, long n)
+{
+    const bool bElement = n >= 0 && n < QtyHDan();
+    nCount = 0;
+    nShare = 0;
+    if (m_nVar < 0)
+        m_nVar = static_cast<int>(m_d.GetQtyHDanVariableLen(Seg()));
+    if (m_nVar > 0) {
+        nCount = m_nVar;
+        nShare = bElement && m_d.IsVariableLenHDan(Seg(), n) ? 1 : 0;
+        return;
+    }
+    if (!m_bAuto) {
+        m_nAutoLeft = m_d.GetNumHdanVariableLenAutoLeft(Seg());
+        m_nAutoRight = m_d.GetNumHdanVariableLenAutoRight(Seg());
+        m_bAuto = true;
+    }
+    for (const long nAuto : {m_nAutoLeft, m_nAutoRight}) {
+        if (nAuto == -1)
+            continue;
+        ++nCount;
+        if (bElement && nAuto == n)
+            ++nShare;
+    }
 }
 
 // Every element outside the absorbing set keeps its nominal width over its
 // rate; the absorbing elements share the rest of the slab width, one share
 // per time an element is named (the automatic left and right elements may be
 // the same one, which then takes both shares).
-double CKorvaneData::GetLenHDanAct(double sta, CDPoint vAng, long n, int nOpt, CDPoint& vRate) const
+double CKorvaneData::DeckAt::LenAct(CDPoint vAng, long n, CDPoint& vRate)
 {
-    (void)nOpt;
-    const long seg = GetNumSegByStation(sta);
-    const bool bSkew = !IsLineSimpleOne() && !IsSquare(vAng);
-    auto rateOf = [&](long i) { return bSkew ? GetRateHDanAct(sta, vAng, i) : vAng.y; };
-    const double rate = rateOf(n);
     vRate = vAng;
+    if (vAng.y == 0)
+        return 0;
+    Section& s = For(vAng);
+    const bool bSkew = Skew(s);
+    const double rate = bSkew ? RateOf(s, n) : vAng.y;
     if (bSkew)
         vRate.y = rate;
 
-    const long nQty = QtyHDanIn(seg);
-    const bool bElement = n >= 0 && n < nQty;
     long nCount = 0, nShare = 0;
-    if (const long nVar = GetQtyHDanVariableLen(seg); nVar > 0) {
-        nCount = nVar;
-        nShare = bElement && IsVariableLenHDan(seg, n) ? 1 : 0;
-    } else {
-        for (const long nAuto : {GetNumHdanVariableLenAutoLeft(seg), GetNumHdanVariableLenAutoRight(seg)}) {
-            if (nAuto == -1)
-                continue;
-            ++nCount;
-            if (bElement && nAuto == n)
-                ++nShare;
-        }
-    }
-    const double len = GetLenHDan(seg, n);
+    Automatic(nCount, nShare, n);
+    const double len = m_d.GetLenHDan(Seg(), n);
     if (nShare == 0)
         return Round(len / rate, 3);
 
-    const double W = GetDisSlabRightAct(sta, vAng) - GetDisSlabLeftAct(sta, vAng);
-    double S = 0;
-    for (long i = 0; i < nQty; ++i)
-        S += GetLenHDan(seg, i) / rateOf(i);
-    return len / rate + (W - S) * nShare / nCount;
+    if (!s.bW) {
+        s.W = DisSlab(vAng, FALSE) - DisSlab(vAng, TRUE);
+        s.bW = true;
+    }
+    if (!s.bS) {
+        double S = 0;
+        for (long i = 0; i < QtyHDan(); ++i)
+            S += m_d.GetLenHDan(Seg(), i) / (bSkew ? RateOf(s, i) : vAng.y);
+        s.S = S;
+        s.bS = true;
+    }
+    return len / rate + (s.W - s.S) * nShare / nCount;
+}
+
+double CKorvaneData::DeckAt::LenAct(CDPoint vAng, long n)
+{
+    CDPoint vRate;
+    return LenAct(vAng, n, vRate);
+}
+
+double CKorvaneData::DeckAt::LenActSum(long n)
+{
+    const long nSum = std::min(n, QtyHDan());
+    double sum = 0;
+    for (long i = 0; i < nSum; ++i)
+        sum += LenAct(kSquare, i);
+    return Round(sum, 3);
+}
+
+long CKorvaneData::DeckAt::Split()
+{
+    if (m_bSplit)
+        return m_nSplit;
+    m_bSplit = true;
+    m_nSplit = -1;
+    const double L = DisSlab(kSquare, TRUE);
+    const double W = WidSlab(kSquare);
+    if (!(L < 0 && L + W > 0))
+        return m_nSplit;
+    double x = L;
+    for (long i = 0; i < QtyHDan(); ++i) {
+        const double w = LenAct(kSquare, i);
+        if (x < 0 && x + w > 0)
+            return m_nSplit = i;
+        x += w;
+    }
+    return m_nSplit;
+}
+
+long CKorvaneData::DeckAt::QtyAct()
+{
+    const long n = QtyHDan() + (Split() >= 0 ? 1 : 0);
+    return std::min(n, kMaxNode - 1);
+}
+
+double CKorvaneData::DeckAt::Slope(long n, long nPrev)
+{
+    if (m_d.IsLevelHDanApplyLineSlope(Seg(), nPrev == -1 ? n : nPrev))
+        return 0;
+    if (!m_d.IsApplyLineSlope(Seg()))
+        return m_d.GetSlopeHDan(Seg(), n);
+    return Base().GetPyungubae(m_sta, DisSlab(kSquare, TRUE) + LenActSum(n));
+}
+
+// --- actual widths --------------------------------------------------------------------
+
+double CKorvaneData::GetRateHDanAct(double sta, CDPoint vAng, long n) const
+{
+    DeckAt deck(*this, sta);
+    return deck.Rate(vAng, n);
+}
+
+double CKorvaneData::GetLenHDanAct(double sta, CDPoint vAng, long n, int nOpt, CDPoint& vRate) const
+{
+    (void)nOpt;
+    DeckAt deck(*this, sta);
+    return deck.LenAct(vAng, n, vRate);
 }
 
 double CKorvaneData::GetLenHDanAct(double sta, CDPoint vAng, long n, int nOpt) const
@@ -103,39 +314,26 @@ double CKorvaneData::GetLenHDanAct(double sta, CDPoint vAng, long n, int nOpt) c
 
 double CKorvaneData::GetLenHDanActSum(double sta, long n) const
 {
-    const long nSum = std::min(n, QtyHDanIn(GetNumSegByStation(sta)));
-    double sum = 0;
-    for (long i = 0; i < nSum; ++i)
-        sum += GetLenHDanAct(sta, kSquare, i);
-    return Round(sum, 3);
+    DeckAt deck(*this, sta);
+    return deck.LenActSum(n);
 }
 
 double CKorvaneData::GetDisSlabFrCenToHDanLeft(double sta, long n) const
 {
-    return GetDisSlabLeftAct(sta, kSquare) + GetLenHDanActSum(sta, n);
+    DeckAt deck(*this, sta);
+    return deck.DisSlab(kSquare, TRUE) + deck.LenActSum(n);
 }
 
 long CKorvaneData::IsSpliteHDanInput(double sta) const
 {
-    const double L = GetDisSlabLeftAct(sta, kSquare);
-    const double W = GetWidSlabAct(sta, kSquare);
-    if (!(L < 0 && L + W > 0))
-        return -1;
-    const long nQty = QtyHDanIn(GetNumSegByStation(sta));
-    double x = L;
-    for (long i = 0; i < nQty; ++i) {
-        const double w = GetLenHDanAct(sta, kSquare, i);
-        if (x < 0 && x + w > 0)
-            return i;
-        x += w;
-    }
-    return -1;
+    DeckAt deck(*this, sta);
+    return deck.Split();
 }
 
 long CKorvaneData::GetQtyHDanAct(double sta) const
 {
-    const long n = QtyHDanIn(GetNumSegByStation(sta)) + (IsSpliteHDanInput(sta) >= 0 ? 1 : 0);
-    return std::min(n, kMaxNode - 1);
+    DeckAt deck(*this, sta);
+    return deck.QtyAct();
 }
 
 long CKorvaneData::GetNumSlabNodeAct(double sta, long n, int nOpt) const
@@ -149,31 +347,45 @@ long CKorvaneData::GetNumSlabNodeAct(double sta, long n, int nOpt) const
 
 void CKorvaneData::GetXySlabUpperAct(double sta, CDPoint vAng, CDPoint* xyNodes, int nOpt) const
 {
+    DeckAt deck(*this, sta);
+    SlabUpperNodes(deck, vAng, xyNodes, nOpt);
+}
+
+void CKorvaneData::SlabUpperNodes(DeckAt& deck, CDPoint vAng, CDPoint* xyNodes, int nOpt) const
+{
     if (!xyNodes)
         return;
     std::fill(xyNodes, xyNodes + kMaxNode, CDPoint(0, 0));
     if (vAng.x == 0 && vAng.y == 1)
-        GetXySlabUpperAct90(sta, xyNodes, nOpt);
+        SlabUpperNodes90(deck, xyNodes, nOpt);
     else
-        GetXySlabUpperActAngle(sta, vAng, xyNodes, nOpt);
+        SlabUpperNodesAngle(deck, vAng, xyNodes, nOpt);
 }
 
 void CKorvaneData::GetXySlabUpperAct90(double sta, CDPoint* xy, int nOpt) const
 {
+    DeckAt deck(*this, sta);
+    SlabUpperNodes90(deck, xy, nOpt);
+}
+
+void CKorvaneData::SlabUpperNodes90(DeckAt& deck, CDPoint* xy, int nOpt) const
+{
+    (void)nOpt;
     if (!xy)
         return;
-    const long seg = GetNumSegByStation(sta);
-    const double L = GetDisSlabLeftAct(sta, kSquare);
-    const double R = GetDisSlabRightAct(sta, kSquare);
+    const double sta = deck.Sta();
+    const long seg = deck.Seg();
+    const double L = deck.DisSlab(kSquare, TRUE);
+    const double R = deck.DisSlab(kSquare, FALSE);
     xy[0] = CDPoint(L, 0);
     long k = 0;
     double h0 = 0;
-    const long nQty = QtyHDanIn(seg);
+    const long nQty = deck.QtyHDan();
     for (long i = 0; i < nQty && k + 1 < kMaxNode; ++i) {
-        double s = GetSlopeHDanByStation(sta, i, -1);
+        double s = deck.Slope(i, -1);
         if (Compare(Round(xy[k].x, 3), 0, "<", 0.00001))
             s = -s;
-        const double w = GetLenHDanAct(sta, kSquare, i, nOpt);
+        const double w = deck.LenAct(kSquare, i);
         const double xk = xy[k].x;
         if (xk < 0 && xk + w > 0) {
             // The base alignment splits the element: the right part takes the
@@ -184,7 +396,7 @@ void CKorvaneData::GetXySlabUpperAct90(double sta, CDPoint* xy, int nOpt) const
             if (k + 1 >= kMaxNode)
                 break;
             if (!Compare(xk, 0, "=", 0.00001))
-                s = GetSlopeHDanByStation(sta, i + 1, i);
+                s = deck.Slope(i + 1, i);
             xy[k + 1] = CDPoint(xk + w, xy[k].y + (xk + w) * s);
             ++k;
         } else {
@@ -197,11 +409,15 @@ void CKorvaneData::GetXySlabUpperAct90(double sta, CDPoint* xy, int nOpt) const
     // Height of the base alignment above node 0.
     const CLineInfo& base = LineBaseRef();
     const BOOL bLevelToEdge = IsLevelFrRoadCenterToEdge(seg);
+    // With the slab on one side the level distance from the base alignment
+    // covers at most the gap to the slab edge, as on the pavement.
     double hBase = h0;
     if (xy[0].x >= 0) {
-        hBase = bLevelToEdge ? 0 : -base.GetPyungubaeRight(sta, TRUE) * (L - m_dDisLevelRight);
+        const double m = std::max(0.0, std::min(m_dDisLevelRight, L));
+        hBase = bLevelToEdge ? 0 : -base.GetPyungubaeRight(sta, TRUE) * (L - m);
     } else if (xy[k].x <= 0) {
-        hBase = bLevelToEdge ? xy[k].y : base.GetPyungubaeRight(sta, FALSE) * (R + m_dDisLevelLeft) + xy[k].y;
+        const double m = std::max(0.0, std::min(m_dDisLevelLeft, -R));
+        hBase = bLevelToEdge ? xy[k].y : base.GetPyungubaeRight(sta, FALSE) * (R + m) + xy[k].y;
     } else {
         CDPoint at;
         if (GetXyMatchSegAndPolyLine(CDPoint(0, 1000000), CDPoint(0, -1000000), xy, nNode, &at))
@@ -224,15 +440,22 @@ void CKorvaneData::GetXySlabUpperAct90(double sta, CDPoint* xy, int nOpt) const
 
 void CKorvaneData::GetXySlabUpperActAngle(double sta, CDPoint vAng, CDPoint* xy, int nOpt) const
 {
+    DeckAt deck(*this, sta);
+    SlabUpperNodesAngle(deck, vAng, xy, nOpt);
+}
+
+void CKorvaneData::SlabUpperNodesAngle(DeckAt& deck, CDPoint vAng, CDPoint* xy, int nOpt) const
+{
     if (!xy)
         return;
-    const double x0 = Round(GetDisSlabLeftAct(sta, vAng), 3);
+    const double sta = deck.Sta();
+    const double x0 = Round(deck.DisSlab(vAng, TRUE), 3);
     xy[0] = CDPoint(x0, GetXySlabUpperActByDistAngle(sta, x0, vAng, nOpt).y);
-    const long nSplit = IsSpliteHDanInput(sta);
-    const long nQty = QtyHDanIn(GetNumSegByStation(sta));
+    const long nSplit = deck.Split();
+    const long nQty = deck.QtyHDan();
     long k = 0;
     for (long i = 0; i < nQty && k + 1 < kMaxNode; ++i) {
-        const double x = xy[k].x + Round(GetLenHDanAct(sta, vAng, i, nOpt), 3);
+        const double x = xy[k].x + Round(deck.LenAct(vAng, i), 3);
         if (i == nSplit) {
             xy[++k] = GetXySlabUpperActByDist(sta, 0, nOpt, 0, 0);
             if (k + 1 >= kMaxNode)
@@ -266,9 +489,10 @@ CDPoint CKorvaneData::GetXySlabUpperActByDistAngle(double sta, double dist, CDPo
 int CKorvaneData::SlabSurfaceByPointAngle(double sta, CDPoint vAngSec, CDPoint xy, CDPoint vDir, CDPoint& xyOut,
                                           int nOpt, BOOL bExtend, BOOL bCenEl, double dDrop) const
 {
+    DeckAt deck(*this, sta);
     CDPoint nodes[kMaxNode];
-    GetXySlabUpperAct(sta, vAngSec, nodes, nOpt);
-    const long m = GetQtyHDanAct(sta);
+    SlabUpperNodes(deck, vAngSec, nodes, nOpt);
+    const long m = deck.QtyAct();
     for (long i = 0; i <= m; ++i)
         nodes[i].y -= dDrop;
     for (long i = 0; i < m; ++i) {
@@ -276,7 +500,7 @@ int CKorvaneData::SlabSurfaceByPointAngle(double sta, CDPoint vAngSec, CDPoint x
         const bool bAfter = i == m - 1 && xy.x > nodes[m].x;
         if (bBefore || bAfter) {
             if (bCenEl)
-                xyOut = CDPoint(xy.x, LineBaseRef().GetElevationPlanEl(sta) - GetThickPave(GetNumSegByStation(sta)));
+                xyOut = CDPoint(xy.x, LineBaseRef().GetElevationPlanEl(sta) - GetThickPave(deck.Seg()));
             else if (bExtend)
                 GetXyMatchSegAndLine(nodes[i], nodes[i + 1], xy, vDir, &xyOut);
             else
@@ -308,29 +532,32 @@ int CKorvaneData::GetXySlabLowerActByPointAngle(double sta, CDPoint xy, CDPoint 
                                                 BOOL bExtend, BOOL bCenEl) const
 {
     return SlabSurfaceByPointAngle(sta, kSquare, xy, vDir, xyOut, nOpt, bExtend, bCenEl,
-                                   HDanAt(GetNumSegByStation(sta))->m_dThickSlab);
+                                   HDanOf(GetNumSegByStation(sta)).m_dThickSlab);
 }
 
 int CKorvaneData::GetXySlabLowerActAngleByPointAngle(double sta, CDPoint vAngSec, CDPoint xy, CDPoint vDir,
                                                      CDPoint& xyOut, int nOpt, BOOL bExtend, BOOL bCenEl) const
 {
     return SlabSurfaceByPointAngle(sta, vAngSec, xy, vDir, xyOut, nOpt, bExtend, bCenEl,
-                                   HDanAt(GetNumSegByStation(sta))->m_dThickSlab);
+                                   HDanOf(GetNumSegByStation(sta)).m_dThickSlab);
 }
 
 CDPoint CKorvaneData::GetXySlabHDanLeft(double sta, CDPoint vAng, long n, int nOpt) const
 {
+    DeckAt deck(*this, sta);
     CDPoint nodes[kMaxNode];
-    GetXySlabUpperAct(sta, vAng, nodes, nOpt);
-    const long nNode = GetNumSlabNodeAct(sta, n, nOpt);
+    SlabUpperNodes(deck, vAng, nodes, nOpt);
+    const long nSplit = deck.Split();
+    const long nNode = (nSplit >= 0 && nSplit < n) ? n + 1 : n;
     return (nNode >= 0 && nNode < kMaxNode) ? nodes[nNode] : CDPoint(0, 0);
 }
 
 long CKorvaneData::GetNumHDanByDist(double sta, CDPoint vAng, double dDist, BOOL bRight) const
 {
+    DeckAt deck(*this, sta);
     CDPoint nodes[kMaxNode];
-    GetXySlabUpperAct(sta, vAng, nodes, 0);
-    const long m = GetQtyHDanAct(sta);
+    SlabUpperNodes(deck, vAng, nodes, 0);
+    const long m = deck.QtyAct();
     const double d = Round(dDist, 3);
     auto X = [&](long i) { return Round(nodes[i].x, 3); };
     if (!bRight) {
@@ -362,28 +589,26 @@ long CKorvaneData::GetNumHDanByDist(double sta, CDPoint vAng, double dDist, BOOL
 
 double CKorvaneData::GetElMaxSlabUpper(double sta, CDPoint vAng) const
 {
+    DeckAt deck(*this, sta);
     CDPoint nodes[kMaxNode];
-    GetXySlabUpperAct(sta, vAng, nodes, 0);
-    return ExtremeY(nodes, GetQtyHDanAct(sta), true);
+    SlabUpperNodes(deck, vAng, nodes, 0);
+    return ExtremeY(nodes, deck.QtyAct(), true);
 }
 
 double CKorvaneData::GetElMinSlabUpper(double sta, CDPoint vAng) const
 {
+    DeckAt deck(*this, sta);
     CDPoint nodes[kMaxNode];
-    GetXySlabUpperAct(sta, vAng, nodes, 0);
-    return ExtremeY(nodes, GetQtyHDanAct(sta), false);
+    SlabUpperNodes(deck, vAng, nodes, 0);
+    return ExtremeY(nodes, deck.QtyAct(), false);
 }
 
 // --- cross slopes and sides -------------------------------------------------------------------
 
 double CKorvaneData::GetSlopeHDanByStation(double sta, long n, long nPrev) const
 {
-    const long seg = GetNumSegByStation(sta);
-    if (IsLevelHDanApplyLineSlope(seg, nPrev == -1 ? n : nPrev))
-        return 0;
-    if (!IsApplyLineSlope(seg))
-        return GetSlopeHDan(seg, n);
-    return LineBaseRef().GetPyungubae(sta, GetDisSlabFrCenToHDanLeft(sta, n));
+    DeckAt deck(*this, sta);
+    return deck.Slope(n, nPrev);
 }
 
 BOOL CKorvaneData::IsLeftHDan(long nSeg, long n) const

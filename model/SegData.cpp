@@ -15,11 +15,19 @@ CSegData::~CSegData()
     MakeObjArray<CSpanData>(0, m_arrSpan);
 }
 
+const CHDanData& CSegData::GetHDanData() const
+{
+    static const CHDanData kEmpty;
+    return m_pHDanData ? *m_pHDanData : kEmpty;
+}
+
 CSegData& CSegData::operator=(const CSegData& src)
 {
     if (this == &src)
         return *this;
-    *m_pHDanData = *src.m_pHDanData;
+    if (!m_pHDanData)
+        m_pHDanData = new CHDanData;
+    *m_pHDanData = src.GetHDanData();
     CopyObjArray<CSpanData>(m_arrSpan, src.m_arrSpan);
     m_nReservedSeg = src.m_nReservedSeg;
     m_sNameSeg = src.m_sNameSeg;
@@ -40,7 +48,16 @@ CSegData& CSegData::operator=(const CSegData& src)
 void CSegData::Serialize(CArchive& ar)
 {
     const BOOL bStoring = ar.IsStoring();
-    m_pHDanData->Serialize(ar);
+    // A segment without its record stores an empty one and gets one back
+    // when it is loaded.
+    if (bStoring && !m_pHDanData) {
+        CHDanData empty;
+        empty.Serialize(ar);
+    } else {
+        if (!m_pHDanData)
+            m_pHDanData = new CHDanData;
+        m_pHDanData->Serialize(ar);
+    }
     int version = nVersion;
     ArchiveFields(ar, version);
     ArchiveFields(ar, m_nReservedSeg2, m_nNumSeg, m_nQtySpan);

@@ -37,7 +37,11 @@ public:
     void SetDataDefaultCrossDanbu(int bStt);
     void SetDataDefaultCrossMid();
 
-    CHDanData* m_pHDanData;  // owned
+    // The cross-section record for reading. A host may delete the record and
+    // leave m_pHDanData NULL: such a segment reads as one without elements.
+    const CHDanData& GetHDanData() const;
+
+    CHDanData* m_pHDanData;  // owned, may be NULL
     CObArray m_arrSpan;      // CSpanData*, owned
     long m_nReservedSeg;
     CString m_sNameSeg;

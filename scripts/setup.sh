@@ -9,6 +9,13 @@ command -v pkg-config >/dev/null 2>&1 || need+=(pkg-config)
 [ -f /usr/include/gtest/gtest.h ] || need+=(libgtest-dev)
 [ -f /usr/include/gmock/gmock.h ] || need+=(libgmock-dev)
 [ -f /usr/include/benchmark/benchmark.h ] || need+=(libbenchmark-dev)
+# The tests render every SVG drawing they write with a real renderer.
+command -v rsvg-convert >/dev/null 2>&1 || need+=(librsvg2-bin)
+# The report library writes workbooks with libxlsxwriter; its tests open them
+# in LibreOffice Calc (headless) and read them with openpyxl.
+[ -f /usr/include/xlsxwriter.h ] || need+=(libxlsxwriter-dev)
+command -v soffice >/dev/null 2>&1 || need+=(libreoffice-calc-nogui)
+/usr/bin/python3 -c 'import openpyxl' >/dev/null 2>&1 || need+=(python3-openpyxl)
 if [ ${#need[@]} -gt 0 ]; then
   SUDO=""
   [ "$(id -u)" -ne 0 ] && SUDO=sudo

@@ -1,5 +1,7 @@
 #include "platform/afx/afxexcept.h"
 
+#include <cerrno>
+
 const char* CArchiveException::what() const noexcept
 {
     switch (m_cause) {
@@ -29,6 +31,30 @@ const char* CFileException::what() const noexcept
     case endOfFile: return "end of file";
     default: return "file exception";
     }
+}
+
+int CFileException::OsErrorToException(LONG lOsError)
+{
+    switch (lOsError) {
+    case ENOENT: return fileNotFound;
+    case ENOTDIR:
+    case ENAMETOOLONG: return badPath;
+    case EMFILE:
+    case ENFILE: return tooManyOpenFiles;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR: return accessDenied;
+    case EBADF: return invalidFile;
+    case ENOSPC: return diskFull;
+    case EIO: return hardIO;
+    default: return genericException;
+    }
+}
+
+void CFileException::ThrowOsError(LONG lOsError, LPCTSTR lpszFileName)
+{
+    throw CFileException(OsErrorToException(lOsError), lOsError, lpszFileName);
 }
 
 void AfxThrowArchiveException(int cause, LPCTSTR lpszArchiveName)

@@ -9,29 +9,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
-
-int CauseFromErrno(int e)
-{
-    switch (e) {
-    case ENOENT: return CFileException::fileNotFound;
-    case ENOTDIR:
-    case ENAMETOOLONG: return CFileException::badPath;
-    case EMFILE:
-    case ENFILE: return CFileException::tooManyOpenFiles;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case EISDIR: return CFileException::accessDenied;
-    case EBADF: return CFileException::invalidFile;
-    case ENOSPC: return CFileException::diskFull;
-    case EIO: return CFileException::hardIO;
-    default: return CFileException::genericException;
-    }
-}
-
-}  // namespace
-
 CFile::CFile() = default;
 
 CFile::CFile(LPCTSTR lpszFileName, UINT nOpenFlags)
@@ -69,7 +46,7 @@ BOOL CFile::Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pError)
     if (m_fd < 0) {
         int err = errno;
         if (pError) {
-            pError->m_cause = CauseFromErrno(err);
+            pError->m_cause = CFileException::OsErrorToException(err);
             pError->m_lOsError = err;
             pError->m_strFileName = m_strFileName.str();
         }
@@ -99,7 +76,7 @@ UINT CFile::Read(void* lpBuf, UINT nCount)
         if (r < 0) {
             if (errno == EINTR)
                 continue;
-            AfxThrowFileException(CauseFromErrno(errno), errno, m_strFileName);
+            CFileException::ThrowOsError(errno, m_strFileName);
         }
         if (r == 0)
             break;
@@ -118,7 +95,7 @@ void CFile::Write(const void* lpBuf, UINT nCount)
         if (r < 0) {
             if (errno == EINTR)
                 continue;
-            AfxThrowFileException(CauseFromErrno(errno), errno, m_strFileName);
+            CFileException::ThrowOsError(errno, m_strFileName);
         }
         done += static_cast<size_t>(r);
     }
@@ -150,7 +127,7 @@ ULONGLONG CFile::GetLength() const
 void CFile::SetLength(ULONGLONG dwNewLen)
 {
     if (::ftruncate(m_fd, static_cast<off_t>(dwNewLen)) != 0)
-        AfxThrowFileException(CauseFromErrno(errno), errno, m_strFileName);
+        CFileException::ThrowOsError(errno, m_strFileName);
 }
 
 ULONGLONG CFile::GetPosition() const
@@ -173,7 +150,7 @@ void CFile::Close()
         int r = ::close(m_fd);
         m_fd = -1;
         if (r != 0)
-            AfxThrowFileException(CauseFromErrno(errno), errno, m_strFileName);
+            CFileException::ThrowOsError(errno, m_strFileName);
     }
 }
 

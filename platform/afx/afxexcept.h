@@ -70,6 +70,11 @@ public:
         : m_cause(cause), m_lOsError(lOsError), m_strFileName(lpszFileName ? lpszFileName : "") {}
     const char* what() const noexcept override;
 
+    // The cause that an errno value stands for, and the exception raised
+    // with it.
+    static int OsErrorToException(LONG lOsError);
+    [[noreturn]] static void ThrowOsError(LONG lOsError, LPCTSTR lpszFileName = nullptr);
+
     int m_cause;
     LONG m_lOsError;
     std::string m_strFileName;

@@ -6,26 +6,68 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
+
+// The procedures of the built-in controls (afxctrl.cpp).
+LRESULT AfxStaticProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT AfxEditProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT AfxButtonProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT AfxComboBoxProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT AfxProgressProc(HWND, UINT, WPARAM, LPARAM);
 
 namespace {
 
 struct Window {
     HWND hWnd;
-    CWnd* pWnd;
+    CWnd* pWnd;           // the object attached to the window
     HWND hParent;
     RECT rect;
+    std::string strClass;
+    WNDPROC pfnProc;      // the class's procedure
+    CString strText;
+    DWORD dwStyle;
+    UINT nID;
+    std::thread::id owner;  // the thread that created it
+    LONG_PTR userData = 0;
+    LONG_PTR classData = 0;
+    bool bSubclassed = false;
+    bool bDestroying = false;
 };
 
-// Every window, font and queued message, under one lock.
+// A message sent from one thread to a window of another, until its window's
+// thread has delivered it.
+struct SentMessage {
+    MSG msg;
+    std::thread::id receiver;
+    bool bDone = false;
+    LRESULT result = 0;
+};
+
+// Every window, class, font and message, under one lock; cv is notified on
+// every change a waiting message loop or sender may be waiting for.
 struct WindowSystem {
     std::mutex mutex;
+    std::condition_variable cv;
     std::vector<Window> windows;  // z-order: the top window first
     std::deque<MSG> queue;
+    std::deque<std::shared_ptr<SentMessage>> sent;
+    std::map<std::thread::id, HWND> focus;
+    std::map<std::string, WNDPROC> classes;
     std::map<UINT_PTR, LOGFONT> fonts;
     UINT_PTR nNextHandle = 0x100;
     RECT workArea = {0, 0, 1920, 1040};
+
+    WindowSystem()
+    {
+        classes["Static"] = AfxStaticProc;
+        classes["Edit"] = AfxEditProc;
+        classes["Button"] = AfxButtonProc;
+        classes["ComboBox"] = AfxComboBoxProc;
+        classes["msctls_progress32"] = AfxProgressProc;
+    }
 
     Window* Find(HWND hWnd)
     {
@@ -35,6 +77,29 @@ struct WindowSystem {
         return nullptr;
     }
     UINT_PTR NewHandle() { return nNextHandle++; }
+
+    std::shared_ptr<SentMessage> TakeSent(std::thread::id receiver)
+    {
+        for (auto it = sent.begin(); it != sent.end(); ++it)
+            if ((*it)->receiver == receiver) {
+                std::shared_ptr<SentMessage> p = *it;
+                sent.erase(it);
+                return p;
+            }
+        return nullptr;
+    }
+    bool TakePosted(std::thread::id receiver, MSG& msg)
+    {
+        for (auto it = queue.begin(); it != queue.end(); ++it) {
+            Window* w = Find(it->hwnd);
+            if (w && w->owner == receiver) {
+                msg = *it;
+                queue.erase(it);
+                return true;
+            }
+        }
+        return false;
+    }
 };
 
 WindowSystem& System()
@@ -43,7 +108,56 @@ WindowSystem& System()
     return s;
 }
 
+// The window's object; NULL when it is gone.
+CWnd* AttachedObject(HWND hWnd)
+{
+    WindowSystem& s = System();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    Window* w = s.Find(hWnd);
+    return w ? w->pWnd : nullptr;
+}
+
+LRESULT CallWindow(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    CWnd* pWnd = AttachedObject(hWnd);
+    return pWnd ? AfxCallWindowProc(pWnd, message, wParam, lParam) : 0;
+}
+
+// Delivers a message sent from another thread and releases its sender.
+void DeliverSent(WindowSystem& s, std::unique_lock<std::mutex>& lock, const std::shared_ptr<SentMessage>& p)
+{
+    lock.unlock();
+    LRESULT result = CallWindow(p->msg.hwnd, p->msg.message, p->msg.wParam, p->msg.lParam);
+    lock.lock();
+    p->result = result;
+    p->bDone = true;
+    s.cv.notify_all();
+}
+
+void TranslateAndDispatch(MSG msg, HWND hWndStop)
+{
+    for (HWND h = msg.hwnd; h;) {
+        CWnd* pWnd = AttachedObject(h);
+        if (!pWnd)
+            break;
+        if (pWnd->PreTranslateMessage(&msg))
+            return;
+        if (h == hWndStop)
+            break;
+        WindowSystem& s = System();
+        std::lock_guard<std::mutex> lock(s.mutex);
+        Window* w = s.Find(h);
+        h = w ? w->hParent : nullptr;
+    }
+    CallWindow(msg.hwnd, msg.message, msg.wParam, msg.lParam);
+}
+
 }  // namespace
+
+LRESULT AfxCallWindowProc(CWnd* pWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return pWnd->WindowProc(message, wParam, lParam);
+}
 
 // ---- Messages ---------------------------------------------------------------
 
@@ -61,6 +175,7 @@ BOOL PostMessage(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
     if (!s.Find(hWnd))
         return FALSE;
     s.queue.push_back(MSG{hWnd, Msg, wParam, lParam});
+    s.cv.notify_all();
     return TRUE;
 }
 
@@ -81,6 +196,59 @@ BOOL PeekMessage(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax,
         return TRUE;
     }
     return FALSE;
+}
+
+LRESULT SendMessage(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
+{
+    WindowSystem& s = System();
+    const std::thread::id me = std::this_thread::get_id();
+    std::unique_lock<std::mutex> lock(s.mutex);
+    Window* w = s.Find(hWnd);
+    if (!w)
+        return 0;
+    if (w->owner == me) {
+        CWnd* pWnd = w->pWnd;
+        lock.unlock();
+        return pWnd ? AfxCallWindowProc(pWnd, Msg, wParam, lParam) : 0;
+    }
+    auto p = std::make_shared<SentMessage>();
+    p->msg = MSG{hWnd, Msg, wParam, lParam};
+    p->receiver = w->owner;
+    s.sent.push_back(p);
+    s.cv.notify_all();
+    while (!p->bDone) {
+        // Messages sent to this thread's own windows meanwhile are delivered,
+        // so that two threads sending to each other do not wait for ever.
+        if (std::shared_ptr<SentMessage> q = s.TakeSent(me))
+            DeliverSent(s, lock, q);
+        else
+            s.cv.wait(lock);
+    }
+    return p->result;
+}
+
+BOOL AfxPumpMessage(HWND hWndStop, BOOL bWait)
+{
+    WindowSystem& s = System();
+    const std::thread::id me = std::this_thread::get_id();
+    std::unique_lock<std::mutex> lock(s.mutex);
+    bool bDelivered = false;
+    for (;;) {
+        if (std::shared_ptr<SentMessage> p = s.TakeSent(me)) {
+            DeliverSent(s, lock, p);
+            bDelivered = true;
+            continue;
+        }
+        MSG msg;
+        if (s.TakePosted(me, msg)) {
+            lock.unlock();
+            TranslateAndDispatch(msg, hWndStop);
+            return TRUE;
+        }
+        if (bDelivered || !bWait)
+            return bDelivered ? TRUE : FALSE;
+        s.cv.wait(lock);
+    }
 }
 
 // ---- Screen -----------------------------------------------------------------
@@ -109,6 +277,109 @@ BOOL SystemParametersInfo(UINT uiAction, UINT, void* pvParam, UINT)
     }
 }
 
+// ---- Window classes -----------------------------------------------------------
+
+BOOL AfxRegisterClass(WNDCLASS* lpWndClass)
+{
+    if (!lpWndClass || !lpWndClass->lpszClassName || !*lpWndClass->lpszClassName)
+        return FALSE;
+    WindowSystem& s = System();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.classes.emplace(lpWndClass->lpszClassName, lpWndClass->lpfnWndProc ? lpWndClass->lpfnWndProc : ::DefWindowProc);
+    return TRUE;
+}
+
+BOOL GetClassInfo(HINSTANCE, LPCTSTR lpClassName, LPWNDCLASS lpWndClass)
+{
+    if (!lpClassName)
+        return FALSE;
+    WindowSystem& s = System();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    auto it = s.classes.find(lpClassName);
+    if (it == s.classes.end())
+        return FALSE;
+    if (lpWndClass) {
+        *lpWndClass = WNDCLASS{};
+        lpWndClass->lpfnWndProc = it->second;
+        lpWndClass->lpszClassName = it->first.c_str();  // map nodes stay put
+    }
+    return TRUE;
+}
+
+namespace {
+
+int CopyText(const std::string& text, LPTSTR lpBuf, int nMaxCount)
+{
+    if (!lpBuf || nMaxCount <= 0)
+        return 0;
+    const int n = std::min(static_cast<int>(text.size()), nMaxCount - 1);
+    std::memcpy(lpBuf, text.data(), static_cast<size_t>(n));
+    lpBuf[n] = '\0';
+    return n;
+}
+
+}  // namespace
+
+int GetClassName(HWND hWnd, LPTSTR lpClassName, int nMaxCount)
+{
+    WindowSystem& s = System();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    Window* w = s.Find(hWnd);
+    return w ? CopyText(w->strClass, lpClassName, nMaxCount) : 0;
+}
+
+LRESULT DefWindowProc(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
+{
+    switch (Msg) {
+    case WM_SETTEXT: return ::SetWindowText(hWnd, reinterpret_cast<LPCTSTR>(lParam));
+    case WM_GETTEXT: return ::GetWindowText(hWnd, reinterpret_cast<LPTSTR>(lParam), static_cast<int>(wParam));
+    case WM_GETTEXTLENGTH: return ::GetWindowTextLength(hWnd);
+    default: return 0;
+    }
+}
+
+LONG_PTR GetWindowLongPtr(HWND hWnd, int nIndex)
+{
+    WindowSystem& s = System();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    Window* w = s.Find(hWnd);
+    return w && nIndex == GWLP_USERDATA ? w->userData : 0;
+}
+
+LONG_PTR SetWindowLongPtr(HWND hWnd, int nIndex, LONG_PTR dwNewLong)
+{
+    WindowSystem& s = System();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    Window* w = s.Find(hWnd);
+    if (!w || nIndex != GWLP_USERDATA)
+        return 0;
+    return std::exchange(w->userData, dwNewLong);
+}
+
+// ---- Command targets ----------------------------------------------------------
+
+const AFX_MSGMAP* CCmdTarget::GetThisMessageMap()
+{
+    static const AFX_MSGMAP_ENTRY entries[] = {{0, 0, 0, 0, AfxSig_end, nullptr}};
+    static const AFX_MSGMAP map = {nullptr, &entries[0]};
+    return &map;
+}
+
+const AFX_MSGMAP* CCmdTarget::GetMessageMap() const { return GetThisMessageMap(); }
+
+BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void*, AFX_CMDHANDLERINFO*)
+{
+    for (const AFX_MSGMAP* pMap = GetMessageMap(); pMap;
+         pMap = pMap->pfnGetBaseMap ? pMap->pfnGetBaseMap() : nullptr)
+        for (const AFX_MSGMAP_ENTRY* e = pMap->lpEntries; e->nSig != AfxSig_end; ++e)
+            if (e->nMessage == WM_COMMAND && e->nCode == static_cast<UINT>(nCode) && e->nID <= nID &&
+                nID <= e->nLastID) {
+                (this->*e->pfn)();
+                return TRUE;
+            }
+    return FALSE;
+}
+
 // ---- Windows ----------------------------------------------------------------
 
 const CWnd CWnd::wndTop;
@@ -123,45 +394,191 @@ HWND GetTopWindow(HWND hWnd)
     return nullptr;
 }
 
-CWnd::~CWnd() { CWnd::DestroyWindow(); }
+BOOL DestroyWindow(HWND hWnd)
+{
+    WindowSystem& s = System();
+    WNDPROC pfnProc = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        Window* w = s.Find(hWnd);
+        if (!w || w->bDestroying)
+            return FALSE;
+        w->bDestroying = true;
+        pfnProc = w->pfnProc;
+    }
+    pfnProc(hWnd, WM_NCDESTROY, 0, 0);  // the class frees what it keeps with the window
 
-BOOL CWnd::Create(LPCTSTR, LPCTSTR, DWORD, const RECT& rect, CWnd* pParentWnd, UINT)
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (Window* w = s.Find(hWnd))
+        if (w->pWnd)
+            w->pWnd->m_hWnd = nullptr;
+    std::erase_if(s.windows, [hWnd](const Window& w) { return w.hWnd == hWnd; });
+    std::erase_if(s.queue, [hWnd](const MSG& m) { return m.hwnd == hWnd; });
+    std::erase_if(s.sent, [hWnd](const std::shared_ptr<SentMessage>& p) {
+        if (p->msg.hwnd != hWnd)
+            return false;
+        p->bDone = true;  // released with 0
+        return true;
+    });
+    std::erase_if(s.focus, [hWnd](const auto& f) { return f.second == hWnd; });
+    s.cv.notify_all();
+    return TRUE;
+}
+
+BOOL SetWindowText(HWND hWnd, LPCTSTR lpString)
 {
     WindowSystem& s = System();
     std::lock_guard<std::mutex> lock(s.mutex);
-    if (m_hWnd)
+    Window* w = s.Find(hWnd);
+    if (!w)
         return FALSE;
-    HWND hParent = nullptr;
-    if (pParentWnd) {
-        if (!s.Find(pParentWnd->m_hWnd))
+    w->strText = lpString ? lpString : "";
+    return TRUE;
+}
+
+int GetWindowText(HWND hWnd, LPTSTR lpString, int nMaxCount)
+{
+    WindowSystem& s = System();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    Window* w = s.Find(hWnd);
+    if (!w)
+        return CopyText(std::string(), lpString, nMaxCount);
+    return CopyText(w->strText.str(), lpString, nMaxCount);
+}
+
+int GetWindowTextLength(HWND hWnd)
+{
+    WindowSystem& s = System();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    Window* w = s.Find(hWnd);
+    return w ? w->strText.GetLength() : 0;
+}
+
+HWND GetFocus()
+{
+    WindowSystem& s = System();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    auto it = s.focus.find(std::this_thread::get_id());
+    return it == s.focus.end() ? nullptr : it->second;
+}
+
+HWND SetFocus(HWND hWnd)
+{
+    WindowSystem& s = System();
+    const std::thread::id me = std::this_thread::get_id();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    Window* w = s.Find(hWnd);
+    if (!w || w->owner != me)
+        return nullptr;
+    HWND& focus = s.focus[me];
+    return std::exchange(focus, hWnd);
+}
+
+BOOL EnableWindow(HWND hWnd, BOOL bEnable)
+{
+    WindowSystem& s = System();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    Window* w = s.Find(hWnd);
+    if (!w)
+        return FALSE;
+    const BOOL bWasDisabled = (w->dwStyle & WS_DISABLED) ? TRUE : FALSE;
+    if (bEnable)
+        w->dwStyle &= ~WS_DISABLED;
+    else
+        w->dwStyle |= WS_DISABLED;
+    return bWasDisabled;
+}
+
+BOOL IsWindowEnabled(HWND hWnd)
+{
+    WindowSystem& s = System();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    Window* w = s.Find(hWnd);
+    return w && !(w->dwStyle & WS_DISABLED) ? TRUE : FALSE;
+}
+
+CWnd::~CWnd()
+{
+    if (HWND h = m_hWnd)
+        ::DestroyWindow(h);
+}
+
+BOOL CWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
+                  UINT nID)
+{
+    {
+        WindowSystem& s = System();
+        std::lock_guard<std::mutex> lock(s.mutex);
+        if (m_hWnd)
             return FALSE;
-        hParent = pParentWnd->m_hWnd;
+        HWND hParent = nullptr;
+        if (pParentWnd) {
+            if (!s.Find(pParentWnd->m_hWnd))
+                return FALSE;
+            hParent = pParentWnd->m_hWnd;
+        }
+        WNDPROC pfnProc = ::DefWindowProc;
+        std::string strClass;
+        if (lpszClassName) {
+            auto it = s.classes.find(lpszClassName);
+            if (it == s.classes.end())
+                return FALSE;
+            strClass = it->first;
+            pfnProc = it->second;
+        }
+        HWND hWnd = reinterpret_cast<HWND>(s.NewHandle());
+        s.windows.insert(s.windows.begin(),
+                         Window{hWnd, this, hParent, rect, strClass, pfnProc,
+                                CString(lpszWindowName ? lpszWindowName : ""), dwStyle, nID,
+                                std::this_thread::get_id()});
+        m_hWnd = hWnd;
     }
-    HWND hWnd = reinterpret_cast<HWND>(s.NewHandle());
-    s.windows.insert(s.windows.begin(), Window{hWnd, this, hParent, rect});
-    m_hWnd = hWnd;
+    if (WindowProc(WM_CREATE, 0, 0) == -1) {
+        DestroyWindow();
+        return FALSE;
+    }
     return TRUE;
 }
 
 BOOL CWnd::DestroyWindow()
 {
-    if (!m_hWnd)
-        return FALSE;
-    WindowSystem& s = System();
-    std::lock_guard<std::mutex> lock(s.mutex);
-    HWND hWnd = m_hWnd;
-    std::erase_if(s.windows, [hWnd](const Window& w) { return w.hWnd == hWnd; });
-    std::erase_if(s.queue, [hWnd](const MSG& m) { return m.hwnd == hWnd; });
-    m_hWnd = nullptr;
-    return TRUE;
+    HWND h = m_hWnd;
+    return h ? ::DestroyWindow(h) : FALSE;
 }
 
-CWnd* CWnd::FromHandle(HWND hWnd)
+CWnd* CWnd::FromHandle(HWND hWnd) { return AttachedObject(hWnd); }
+
+BOOL CWnd::SubclassWindow(HWND hWnd)
 {
     WindowSystem& s = System();
     std::lock_guard<std::mutex> lock(s.mutex);
     Window* w = s.Find(hWnd);
-    return w ? w->pWnd : nullptr;
+    if (m_hWnd || !w || w->bSubclassed)
+        return FALSE;
+    if (w->pWnd && w->pWnd != this)
+        w->pWnd->m_hWnd = nullptr;
+    w->pWnd = this;
+    w->bSubclassed = true;
+    m_hWnd = hWnd;
+    return TRUE;
+}
+
+BOOL CWnd::SubclassDlgItem(UINT nID, CWnd* pParent)
+{
+    if (!pParent)
+        return FALSE;
+    HWND hItem = nullptr;
+    {
+        WindowSystem& s = System();
+        std::lock_guard<std::mutex> lock(s.mutex);
+        HWND hParent = pParent->m_hWnd;
+        for (const Window& w : s.windows)
+            if (hParent && w.hParent == hParent && w.nID == nID) {
+                hItem = w.hWnd;
+                break;
+            }
+    }
+    return hItem ? SubclassWindow(hItem) : FALSE;
 }
 
 CWnd* CWnd::GetParent() const
@@ -193,7 +610,7 @@ BOOL CWnd::SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int c
     Window* w = s.Find(m_hWnd);
     if (!w)
         return FALSE;
-    HWND hAfter = pWndInsertAfter ? pWndInsertAfter->m_hWnd : HWND_TOP;
+    HWND hAfter = pWndInsertAfter ? static_cast<HWND>(pWndInsertAfter->m_hWnd) : HWND_TOP;
     if (!(nFlags & SWP_NOZORDER) && hAfter != HWND_TOP && (hAfter == m_hWnd || !s.Find(hAfter)))
         return FALSE;
 
@@ -217,6 +634,81 @@ BOOL CWnd::SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int c
         s.windows.insert(pos, moved);
     }
     return TRUE;
+}
+
+int CWnd::GetDlgCtrlID() const
+{
+    WindowSystem& s = System();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    Window* w = s.Find(m_hWnd);
+    return w ? static_cast<int>(w->nID) : 0;
+}
+
+DWORD CWnd::GetStyle() const
+{
+    WindowSystem& s = System();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    Window* w = s.Find(m_hWnd);
+    return w ? w->dwStyle : 0;
+}
+
+void CWnd::SetWindowText(LPCTSTR lpszString) { ::SetWindowText(m_hWnd, lpszString); }
+
+void CWnd::GetWindowText(CString& rString) const
+{
+    WindowSystem& s = System();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    Window* w = s.Find(m_hWnd);
+    rString = w ? w->strText : CString();
+}
+
+int CWnd::GetWindowTextLength() const { return ::GetWindowTextLength(m_hWnd); }
+
+BOOL CWnd::EnableWindow(BOOL bEnable) { return ::EnableWindow(m_hWnd, bEnable); }
+
+BOOL CWnd::IsWindowEnabled() const { return ::IsWindowEnabled(m_hWnd); }
+
+CWnd* CWnd::SetFocus() { return FromHandle(::SetFocus(m_hWnd)); }
+
+CWnd* CWnd::GetFocus() { return FromHandle(::GetFocus()); }
+
+LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return ::SendMessage(m_hWnd, message, wParam, lParam);
+}
+
+BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return ::PostMessage(m_hWnd, message, wParam, lParam);
+}
+
+BOOL CWnd::PreTranslateMessage(MSG*) { return FALSE; }
+
+BOOL CWnd::OnCommand(WPARAM wParam, LPARAM)
+{
+    return OnCmdMsg(LOWORD(wParam), HIWORD(wParam), nullptr, nullptr);
+}
+
+LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_COMMAND && OnCommand(wParam, lParam))
+        return 0;
+    return DefWindowProc(message, wParam, lParam);
+}
+
+LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    HWND h = m_hWnd;
+    WNDPROC pfnProc = ::DefWindowProc;
+    {
+        WindowSystem& s = System();
+        std::lock_guard<std::mutex> lock(s.mutex);
+        if (Window* w = s.Find(h))
+            pfnProc = w->pfnProc;
+        else
+            return 0;
+    }
+    return pfnProc(h, message, wParam, lParam);
 }
 
 // ---- Fonts ------------------------------------------------------------------
@@ -339,4 +831,24 @@ CWinThread* AfxBeginThread(AFX_THREADPROC pfnThreadProc, LPVOID pParam, int, UIN
         return nullptr;
     }
     return pThread;
+}
+
+// ---- Class data of the built-in controls ----------------------------------------
+
+// The built-in control procedures keep their state here rather than in
+// GWLP_USERDATA, which stays free for whoever subclasses the control.
+LONG_PTR AfxGetControlData(HWND hWnd)
+{
+    WindowSystem& s = System();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    Window* w = s.Find(hWnd);
+    return w ? w->classData : 0;
+}
+
+LONG_PTR AfxSetControlData(HWND hWnd, LONG_PTR data)
+{
+    WindowSystem& s = System();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    Window* w = s.Find(hWnd);
+    return w ? std::exchange(w->classData, data) : 0;
 }

@@ -37,15 +37,15 @@ struct CLineElement {
     double OffsetLength(double ua, double ub, double dis) const;
 };
 
-// A node of the bounding-circle tree over a chain's elements: elements
-// nFirst..nLast (stations s0..s1) lie within r of c; nLeft and nRight are the
-// child nodes, -1 in a leaf.
+// A node of the bounding-circle tree over a chain's elements, kept small (a
+// chain has about as many nodes as elements): elements nFirst..nLast lie
+// within r of c. An inner node's children follow in preorder: the left one
+// right after it, the right one at nRight; nRight is -1 in a leaf.
 struct CLineNode {
     CDPoint c;
     double r = 0;
-    double s0 = 0, s1 = 0;
-    long nFirst = 0, nLast = 0;
-    long nLeft = -1, nRight = -1;
+    int nFirst = 0, nLast = 0;
+    int nRight = -1;
 };
 
 // Root of a function on [a, b] whose values fa, fb at the ends differ in sign

@@ -114,6 +114,12 @@ void UniteCircles(CDPoint& c, double& r, const CDPoint& c2, double r2)
     r = R * (1 + 1e-12);  // a little slack against rounding
 }
 
+// Nodes of the tree that BuildNode makes over nElem elements.
+long QtyNode(long nElem)
+{
+    return nElem <= 2 ? 1 : 1 + QtyNode((nElem + 1) / 2) + QtyNode(nElem / 2);
+}
+
 void FinishElement(CLineElement& e)
 {
     e.dHalf = 0.5 * e.dLen;
@@ -204,15 +210,16 @@ double CLineInfo::GetLenCantBase() const { return m_dLenCantBase; }
 
 void CLineInfo::ClearLine()
 {
+    // The buffers go too: a computation that follows sizes its own.
     m_bCalc = FALSE;
-    m_vElem.clear();
-    m_vNode.clear();
+    std::vector<CLineElement>().swap(m_vElem);
+    std::vector<CLineNode>().swap(m_vNode);
     m_rayBp = CLineElement();
     m_rayEp = CLineElement();
     m_dStaBp = 0;
     m_dStaEp = 0;
-    m_vPyungubaeCalc.clear();
-    m_vCantCalc.clear();
+    std::vector<CLineSideData>().swap(m_vPyungubaeCalc);
+    std::vector<CLineSideData>().swap(m_vCantCalc);
     m_dLenCantBaseCalc = 1500;
 }
 
@@ -366,8 +373,16 @@ BOOL CLineInfo::CalcPlan(CString& sError)
         straight[i] = len[i] - need;
     }
 
-    // The chain.
+    // The chain, in a list of the size it takes.
+    size_t nElem = 0;
+    for (long i = 0; i + 1 < n; ++i) {
+        nElem += straight[i] > kTolLength;
+        const IpCurve& c = curve[i + 1];
+        if (i + 2 < n && c.dTurn != 0)
+            nElem += (c.dL1 > kTolElement) + (c.dArc > kTolElement) + (c.dL2 > kTolElement);
+    }
     std::vector<CLineElement> elem;
+    elem.reserve(nElem);
     double sta = m_dStationBp;
     CDPoint cur = m_vIp[0].m_xy;
     auto add = [&](CLineElement& e) {
@@ -386,9 +401,13 @@ BOOL CLineInfo::CalcPlan(CString& sError)
             add(e);
         }
         const IpCurve& c = curve[i + 1];
-        if (i + 2 >= n || c.dTurn == 0)
+        if (i + 2 >= n)
             continue;
         const CDPoint ip = m_vIp[i + 1].m_xy;
+        if (c.dTurn == 0) {
+            cur = ip;  // the next leg starts at an IP the alignment runs straight through
+            continue;
+        }
         const CDPoint dIn = dir[i], dOut = dir[i + 1];
         const CDPoint ts = ip - dIn * c.dT1;
         CDPoint sc = ts, tsc = dIn;
@@ -435,7 +454,7 @@ BOOL CLineInfo::CalcPlan(CString& sError)
     }
 
     m_vElem.swap(elem);
-    m_vNode.reserve(2 * m_vElem.size());
+    m_vNode.reserve(static_cast<size_t>(QtyNode(static_cast<long>(m_vElem.size()))));
     BuildNode(0, static_cast<long>(m_vElem.size()) - 1);
     m_dStaBp = m_dStationBp;
     m_dStaEp = sta;
@@ -461,10 +480,8 @@ long CLineInfo::BuildNode(long first, long last)
     const long k = static_cast<long>(m_vNode.size());
     m_vNode.push_back(CLineNode());
     CLineNode nd;
-    nd.nFirst = first;
-    nd.nLast = last;
-    nd.s0 = m_vElem[first].dSta;
-    nd.s1 = m_vElem[last].dSta + m_vElem[last].dLen;
+    nd.nFirst = static_cast<int>(first);
+    nd.nLast = static_cast<int>(last);
     if (last - first < 2) {
         nd.c = m_vElem[first].xyMid;
         nd.r = m_vElem[first].dHalf;
@@ -472,10 +489,10 @@ long CLineInfo::BuildNode(long first, long last)
             UniteCircles(nd.c, nd.r, m_vElem[i].xyMid, m_vElem[i].dHalf);
     } else {
         const long mid = (first + last) / 2;
-        nd.nLeft = BuildNode(first, mid);
-        nd.nRight = BuildNode(mid + 1, last);
-        nd.c = m_vNode[nd.nLeft].c;
-        nd.r = m_vNode[nd.nLeft].r;
+        const long nLeft = BuildNode(first, mid);
+        nd.nRight = static_cast<int>(BuildNode(mid + 1, last));
+        nd.c = m_vNode[nLeft].c;
+        nd.r = m_vNode[nLeft].r;
         UniteCircles(nd.c, nd.r, m_vNode[nd.nRight].c, m_vNode[nd.nRight].r);
     }
     m_vNode[k] = nd;

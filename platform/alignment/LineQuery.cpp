@@ -87,13 +87,15 @@ void CLineInfo::SearchNode(long k, double lo, double hi, const double& best, Bou
 {
     const CLineNode& nd = m_vNode[k];
     auto value = [&](const CLineNode& n) {
-        if (n.s1 < lo || n.s0 > hi)
+        const double s0 = m_vElem[n.nFirst].dSta;
+        const double s1 = m_vElem[n.nLast].dSta + m_vElem[n.nLast].dLen;
+        if (s1 < lo || s0 > hi)
             return kInf;
-        return bound(n.c, n.r, std::max(n.s0, lo), std::min(n.s1, hi));
+        return bound(n.c, n.r, std::max(s0, lo), std::min(s1, hi));
     };
     if (Pruned(value(nd), best))
         return;
-    if (nd.nLeft < 0) {
+    if (nd.nRight < 0) {
         for (long i = nd.nFirst; i <= nd.nLast; ++i) {
             const CLineElement& e = m_vElem[i];
             const double ua = std::max(lo, e.dSta) - e.dSta;
@@ -103,11 +105,12 @@ void CLineInfo::SearchNode(long k, double lo, double hi, const double& best, Bou
         }
         return;
     }
-    if (value(m_vNode[nd.nRight]) < value(m_vNode[nd.nLeft])) {
+    const long nLeft = k + 1;
+    if (value(m_vNode[nd.nRight]) < value(m_vNode[nLeft])) {
         SearchNode(nd.nRight, lo, hi, best, bound, search);
-        SearchNode(nd.nLeft, lo, hi, best, bound, search);
+        SearchNode(nLeft, lo, hi, best, bound, search);
     } else {
-        SearchNode(nd.nLeft, lo, hi, best, bound, search);
+        SearchNode(nLeft, lo, hi, best, bound, search);
         SearchNode(nd.nRight, lo, hi, best, bound, search);
     }
 }

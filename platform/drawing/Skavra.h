@@ -224,7 +224,12 @@ public:
     // shorter than two arrow heads), its texts above and below the line
     // (reading up the line for "LEFT" and "RIGHT"; empty texts are not drawn)
     // and an extension line from the object at its end; the first one of a
-    // chain also one at the chain's start.
+    // chain also one at the chain's start. The texts stand over the middle
+    // of their line when they fit between its extension lines; texts that do
+    // not stand just past the start or the end of their line where no other
+    // text of the drawing is, or else stay over the middle, moved out from
+    // the line a text row at a time until they stand free (at most three
+    // rows).
     //
     // DimMoveTo: lpszText, when not empty, is written on the dimension line
     // of the chain's tier before its start; bNoExtLine leaves out the
@@ -257,6 +262,7 @@ private:
     double GetTierDistance(long nTier) const;
     void AddDimension(double dLength, long nTier, LPCTSTR lpszUpper, LPCTSTR lpszLower, BOOL bExtLine,
                       BOOL bTextOutside);
+    void PlaceDimTexts(long nGroup, CDPoint A, CDPoint B, BOOL bInside, LPCTSTR lpszUpper, LPCTSTR lpszLower);
     void AddArrow(long nRole, long nGroup, CDPoint xyTip, CDPoint vBack);
     void AddText(long nRole, long nGroup, CDPoint xy, LPCTSTR lpszText, double dAngle, long nAlignHorz,
                  long nAlignVert);

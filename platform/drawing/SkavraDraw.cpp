@@ -1,6 +1,7 @@
 // The drawing calls: lines, solids, texts, dimension chains and leaders.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/drawing/Skavra.h"
 
@@ -205,21 +206,123 @@ void CSkavra::AddDimension(double dLength, long nTier, LPCTSTR lpszUpper, LPCTST
     CDPoint up = u.Rotate90();
     double gap = kTextGap * s;
     double angle = u.GetAngleDegree();
-    CDPoint at;
-    long nAlign = ALIGN_CENTER;
     if (bTextOutside) {
-        at = B + w * ((bInside ? 0 : arrow) + gap);
-        nAlign = dLength < 0 ? ALIGN_RIGHT : ALIGN_LEFT;
+        CDPoint at = B + w * ((bInside ? 0 : arrow) + gap);
+        long nAlign = dLength < 0 ? ALIGN_RIGHT : ALIGN_LEFT;
+        AddText(CSkavraEntity::ROLE_DIM_TEXT, nGroup, at + up * gap, lpszUpper, angle, nAlign,
+                CSkavraEntity::VALIGN_BASELINE);
+        AddText(CSkavraEntity::ROLE_DIM_TEXT, nGroup, at - up * gap, lpszLower, angle, nAlign,
+                CSkavraEntity::VALIGN_TOP);
     } else {
-        at = (A + B) * 0.5;
+        PlaceDimTexts(nGroup, A, B, bInside, lpszUpper, lpszLower);
     }
-    AddText(CSkavraEntity::ROLE_DIM_TEXT, nGroup, at + up * gap, lpszUpper, angle, nAlign,
-            CSkavraEntity::VALIGN_BASELINE);
-    AddText(CSkavraEntity::ROLE_DIM_TEXT, nGroup, at - up * gap, lpszLower, angle, nAlign,
-            CSkavraEntity::VALIGN_TOP);
 
     m_xyDim = P1;
     m_bDimFirst = FALSE;
+}
+
+// The texts of a dimension from A to B on the current side. They stand over
+// the middle of the line when the wider of them fits between the extension
+// lines. One that does not goes just outside the line, past its start or
+// its end, where that place is free of other texts; else it is staggered:
+// kept over the middle, moved out from the line by a text row at a time
+// until it stands free.
+void CSkavra::PlaceDimTexts(long nGroup, CDPoint A, CDPoint B, BOOL bInside, LPCTSTR lpszUpper, LPCTSTR lpszLower)
+{
+    const double s = m_dScaleDim;
+    CDPoint u, n;
+    GetChainFrame(u, n);
+    const CDPoint up = u.Rotate90();
+    const double gap = kTextGap * s;
+    const double h = GetTextHeight(TRUE);
+    const double angle = u.GetAngleDegree();
+    const BOOL bUpper = lpszUpper != nullptr && *lpszUpper != '\0';
+    const BOOL bLower = lpszLower != nullptr && *lpszLower != '\0';
+    if (!bUpper && !bLower)
+        return;
+    const double wUpper = bUpper ? CSkavraEntity::MeasureText(lpszUpper, h) : 0;
+    const double wLower = bLower ? CSkavraEntity::MeasureText(lpszLower, h) : 0;
+    const double wt = std::max(wUpper, wLower);
+
+    // Places along the line (t along u from A) and across it (v along up
+    // from the line).
+    const double tA = 0, tB = (B - A).x * u.x + (B - A).y * u.y;
+    const double dir = tB < tA ? -1 : 1;  // A to B
+    const double off = (bInside ? 0 : kArrowLength * s) + gap;
+
+    // Every text of the drawing as a box in (t, v).
+    struct Box {
+        double t0, t1, v0, v1;
+    };
+    auto boxOf = [&](const CSkavraEntity& e) {
+        CDPoint c[4];
+        e.GetTextBox(c);
+        Box b{1e300, -1e300, 1e300, -1e300};
+        for (const CDPoint& p : c) {
+            const CDPoint d = p - A;
+            const double t = d.x * u.x + d.y * u.y, v = d.x * up.x + d.y * up.y;
+            b = {std::min(b.t0, t), std::max(b.t1, t), std::min(b.v0, v), std::max(b.v1, v)};
+        }
+        return b;
+    };
+    std::vector<Box> taken;
+    for (INT_PTR i = 0; i < GetEntityCount(); ++i) {
+        const CSkavraEntity& e = GetEntity(i);
+        if (e.m_nKind == CSkavraEntity::ETT_TEXT && e.IsFinite())
+            taken.push_back(boxOf(e));
+    }
+    // The two texts' boxes with their left ends at t0 and moved out by
+    // nLevel rows; free when they keep a gap along the line from every
+    // other text they stand beside. Widths are estimates: the gap is
+    // widened by half a text height, which most faces' glyphs take beyond
+    // the estimate.
+    const double row = h + gap;
+    const double sep = gap + h / 2;
+    auto isFree = [&](double t0, int nLevel) {
+        const double eps = 1e-9 * (1 + std::fabs(h));
+        for (int k = 0; k < 2; ++k) {
+            const double wk = k == 0 ? wUpper : wLower;
+            if (wk == 0)
+                continue;
+            Box b{t0 + (wt - wk) / 2, t0 + (wt + wk) / 2, 0, 0};
+            if (k == 0)
+                b.v0 = gap + nLevel * row, b.v1 = b.v0 + h;
+            else
+                b.v1 = -gap - nLevel * row, b.v0 = b.v1 - h;
+            for (const Box& o : taken) {
+                if (b.t0 < o.t1 + sep && o.t0 < b.t1 + sep && b.v0 < o.v1 - eps && o.v0 < b.v1 - eps)
+                    return FALSE;
+            }
+        }
+        return TRUE;
+    };
+
+    const double tMid = (tA + tB) / 2 - wt / 2;
+    double t0 = tMid;
+    int nLevel = 0;
+    if (wt + gap > std::fabs(tB - tA)) {
+        const double tBefore = dir > 0 ? tA - off - wt : tA + off;
+        const double tAfter = dir > 0 ? tB + off : tB - off - wt;
+        if (isFree(tBefore, 0)) {
+            t0 = tBefore;
+        } else if (isFree(tAfter, 0)) {
+            t0 = tAfter;
+        } else {
+            nLevel = 1;
+            while (nLevel < 3 && !isFree(tMid, nLevel))
+                ++nLevel;
+        }
+    } else {
+        while (nLevel < 3 && !isFree(tMid, nLevel))
+            ++nLevel;
+    }
+
+    // Each text centred in the block's width.
+    const CDPoint at = A + u * (t0 + wt / 2);
+    AddText(CSkavraEntity::ROLE_DIM_TEXT, nGroup, at + up * (gap + nLevel * row), lpszUpper, angle, ALIGN_CENTER,
+            CSkavraEntity::VALIGN_BASELINE);
+    AddText(CSkavraEntity::ROLE_DIM_TEXT, nGroup, at - up * (gap + nLevel * row), lpszLower, angle, ALIGN_CENTER,
+            CSkavraEntity::VALIGN_TOP);
 }
 
 void CSkavra::GiSiArrowExtend(double x, double y, double a, double b, long nSide, LPCTSTR lpszUpper,

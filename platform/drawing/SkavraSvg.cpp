@@ -157,10 +157,14 @@ std::string CSkavraBase::GetSvg(BOOL bBlackBackground, const CDRect* pViewRect) 
                                                                  : "start";
             svg += "<text x=\"" + X(p) + "\" y=\"" + Y(p) + "\" font-size=\"" + Number(e.m_dHeight) +
                    "\" font-family=\"" + XmlText(e.m_sFont) + ", sans-serif\" text-anchor=\"" + anchor + "\"";
+            // Texts hung from their top or centred on their point are moved
+            // down to their baseline by a share of their height (a face's
+            // capitals take about 0.7 of it): an offset every renderer
+            // takes, where baseline keywords are not.
             if (e.m_nAlignVert == CSkavraEntity::VALIGN_TOP)
-                svg += " dominant-baseline=\"text-before-edge\"";
+                svg += " dy=\"" + Number(0.8 * e.m_dHeight) + "\"";
             else if (e.m_nAlignVert == CSkavraEntity::VALIGN_MIDDLE)
-                svg += " dominant-baseline=\"central\"";
+                svg += " dy=\"" + Number(0.35 * e.m_dHeight) + "\"";
             if (e.m_dAngle != 0)
                 svg += " transform=\"rotate(" + Number(-e.m_dAngle) + ' ' + X(p) + ' ' + Y(p) + ")\"";
             svg += " fill=\"" + colour + "\">" + XmlText(e.m_sText) + "</text>\n";

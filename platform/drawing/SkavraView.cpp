@@ -3,6 +3,17 @@
 
 #include <algorithm>
 
+namespace {
+
+// The window class that dialog templates name for the view's control.
+const BOOL bClassRegistered = [] {
+    WNDCLASS wc{};
+    wc.lpszClassName = CSkavraView::szClassName;
+    return AfxRegisterClass(&wc);
+}();
+
+}  // namespace
+
 CSkavraView::CSkavraView(int bWhiteBackground)
     : m_bWhiteBackground(bWhiteBackground ? TRUE : FALSE), m_rcView(0, m_cy, m_cx, 0)
 {
@@ -12,14 +23,18 @@ CSkavraView::~CSkavraView() = default;
 
 BOOL CSkavraView::SubclassDlgItem(UINT nID, CWnd* pParent)
 {
-    if (pParent == nullptr || m_pDialog != nullptr)
+    if (pParent == nullptr)
+        return FALSE;
+    // Bound already: only a dialog opened again gives the view its new control.
+    if (m_pDialog != nullptr && (m_pDialog != pParent || GetSafeHwnd() != nullptr || pParent->GetSafeHwnd() == nullptr))
         return FALSE;
     m_nDlgCtrlID = static_cast<int>(nID);
     m_pDialog = pParent;
-    if (pParent->GetSafeHwnd() != nullptr && GetSafeHwnd() == nullptr) {
+    if (pParent->GetSafeHwnd() != nullptr && GetSafeHwnd() == nullptr && !CWnd::SubclassDlgItem(nID, pParent)) {
         CRect rc;
         pParent->GetWindowRect(rc);
-        Create("CSkavraView", "", 0, CRect(rc.left, rc.top, rc.left + m_cx, rc.top + m_cy), pParent, nID);
+        Create(szClassName, "", WS_CHILD | WS_VISIBLE, CRect(rc.left, rc.top, rc.left + m_cx, rc.top + m_cy), pParent,
+               nID);
     }
     return TRUE;
 }

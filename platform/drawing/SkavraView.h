@@ -16,11 +16,17 @@ public:
 
     BOOL IsWhiteBackground() const { return m_bWhiteBackground; }
 
+    // The window class of the view's control in dialog templates.
+    static constexpr const char* szClassName = "CSkavraView";
+
     // Binds the view to the control nID of the dialog pParent. When the
-    // dialog has a window and the view none, the view's window is created as
-    // its child, at the dialog's top left corner with the view's size.
-    // FALSE, and nothing changes, when pParent is NULL or the view is bound
-    // already.
+    // dialog has a window and the view none, the view subclasses the
+    // dialog's control nID (a custom control of class szClassName) and
+    // takes its size; a dialog without that control gets a child window for
+    // the view at its top left corner, with the view's size. FALSE, and
+    // nothing changes, when pParent is NULL or the view is bound already,
+    // unless it is bound to the same dialog, now open again, and has lost
+    // its window when the dialog closed before.
     BOOL SubclassDlgItem(UINT nID, CWnd* pParent);
     // The control id and the dialog of a bound view; 0 and NULL before.
     int GetDlgCtrlID() const { return m_nDlgCtrlID; }

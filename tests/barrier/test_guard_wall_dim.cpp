@@ -8,6 +8,7 @@
 #include "model/GuardWall.h"
 #include "model/SlabFixture.h"
 #include "platform/drawing/Skavra.h"
+#include "support/SvgRender.h"
 #include "util/PlaneGeometry.h"
 
 namespace {
@@ -200,7 +201,9 @@ void WriteSketch(const CGuardWall& g, const char* name)
     }
     skv.SetLayer("dimension", 3);
     g.DimGuardWallBase(&skv, TRUE, TRUE, TRUE);
-    EXPECT_TRUE(skv.WriteSvg((std::string("guard_wall_dim_") + name + ".svg").c_str()));
+    const std::string path = std::string("guard_wall_dim_") + name + ".svg";
+    EXPECT_TRUE(skv.WriteSvg(path.c_str()));
+    EXPECT_TRUE(RendersAsSvg(path));
 }
 
 }  // namespace

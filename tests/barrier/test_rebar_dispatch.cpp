@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -299,6 +300,169 @@ TEST(RebarDispatch, DuctElementsDrawNothing)
         EXPECT_EQ(bars.GetSize(), 0);
         EXPECT_EQ(dots.GetSize(), 0);
         EXPECT_TRUE(g == before);
+    }
+}
+
+
+// The values a generator run may write back.
+std::vector<double> WrittenBack(const CGuardWall& g)
+{
+    return {g.m_dLenRebar1, g.m_dLenRebar2, g.m_dLenRebarCalc1, g.m_dLenRebarCalc2,
+            g.m_dCtcRebar1,  g.m_dCtcRebar2,  g.m_dLenAnchor};
+}
+
+bool AllFinite(const CTwinVectorArray& bars, const CDPointArray& dots, const CGuardWall& g)
+{
+    for (INT_PTR i = 0; i < bars.GetSize(); ++i)
+        for (const double v : {bars[i].m_v1.x, bars[i].m_v1.y, bars[i].m_v2.x, bars[i].m_v2.y})
+            if (!std::isfinite(v))
+                return false;
+    for (int i = 0; i < static_cast<int>(dots.GetSize()); ++i)
+        if (!std::isfinite(dots.GetAt(i)->x) || !std::isfinite(dots.GetAt(i)->y))
+            return false;
+    for (const double v : WrittenBack(g))
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
+
+struct Kind {
+    BOOL bRail;
+    long nType;
+    BOOL bSoundProof, bDowel;
+};
+
+// One element of every generator.
+const Kind kKinds[] = {{FALSE, 1, FALSE, FALSE}, {TRUE, 1, FALSE, FALSE}, {FALSE, 2, FALSE, TRUE},
+                       {FALSE, 2, FALSE, FALSE}, {FALSE, 3, FALSE, FALSE}, {FALSE, 8, FALSE, FALSE},
+                       {FALSE, 6, FALSE, FALSE}, {FALSE, 7, FALSE, FALSE}, {TRUE, 7, FALSE, FALSE}};
+
+std::string Name(const Kind& k) { return Name(k.bRail, k.nType, k.bSoundProof, k.bDowel); }
+
+// A sound element of the kind with its defaults in place.
+void SoundElement(CGuardWall& g, const Kind& k)
+{
+    Element(g, k.bRail, k.nType, k.bSoundProof, k.bDowel);
+    g.SetDataDefaultRebarGuardWall(nullptr, 0, kSquare, 300);
+}
+
+// A non-finite dimension, cover, anchorage, hook, depth or point size: a
+// generator that reads it appends nothing and writes nothing back, and
+// once the host puts the value right the element gets its bars again.
+TEST(RebarDispatch, NonFiniteInputsLeaveArraysAndRecordAlone)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Poison {
+        const char* name;
+        double CGuardWall::*field;  // NULL: the point size
+        double value;
+    };
+    const Poison poisons[] = {
+        {"H3", &CGuardWall::m_dH3, nan},          {"W5", &CGuardWall::m_dW5, inf},
+        {"left cover", &CGuardWall::m_dCoverLeft, nan}, {"top cover", &CGuardWall::m_dCoverTop, -inf},
+        {"anchorage", &CGuardWall::m_dLenAnchor, inf}, {"hook", &CGuardWall::m_dLenHook, nan},
+        {"depth", &CGuardWall::m_dDepthDotLower, nan}, {"point size", nullptr, nan},
+    };
+    for (const Kind& k : kKinds) {
+        for (const Poison& p : poisons) {
+            SCOPED_TRACE(Name(k) + ", " + p.name);
+            CGuardWall g, sound;
+            SoundElement(g, k);
+            sound = g;
+            // The retaining wall computes the anchorage field, the rail curb
+            // with footway reads it as a count; only the sound-proof bars
+            // read the depth.
+            const bool bWriter = !k.bRail && k.nType == 7, bCounts = k.bRail && k.nType == 7;
+            const bool bSoundProofBars = !k.bRail && k.nType == 6;
+            bool bRead = true;
+            if (p.field == &CGuardWall::m_dLenAnchor)
+                bRead = !bWriter && !bCounts;
+            if (p.field == &CGuardWall::m_dDepthDotLower)
+                bRead = bSoundProofBars;
+            double dDot = kDot;
+            if (p.field)
+                g.*p.field = p.value;
+            else
+                dDot = p.value;
+            const CTwinVectorArray tvArr = Outline(g);
+            bool bOutlineFinite = true;
+            for (INT_PTR i = 0; i < tvArr.GetSize(); ++i)
+                for (const double v : {tvArr[i].m_v1.x, tvArr[i].m_v1.y, tvArr[i].m_v2.x, tvArr[i].m_v2.y})
+                    bOutlineFinite = bOutlineFinite && std::isfinite(v);
+            CTwinVectorArray bars;
+            CDPointArray dots;
+            g.GetTvRebarGuardWall(nullptr, tvArr, bars, dots, dDot, 0);
+            if (!bOutlineFinite || bRead) {
+                CGuardWall entered;
+                entered = sound;
+                if (p.field)
+                    entered.*p.field = p.value;
+                EXPECT_EQ(bars.GetSize(), 0);
+                EXPECT_EQ(dots.GetSize(), 0);
+                EXPECT_EQ(WrittenBack(g), WrittenBack(entered));
+            } else {
+                // What the run wrote is finite; the entered value aside.
+                CGuardWall written;
+                written = g;
+                if (p.field)
+                    written.*p.field = sound.*p.field;
+                EXPECT_GT(bars.GetSize(), 0);
+                EXPECT_TRUE(AllFinite(bars, dots, written));
+            }
+
+            // Put right, the element draws as the sound one does.
+            if (p.field)
+                g.*p.field = sound.*p.field;
+            CTwinVectorArray bars2, wantBars;
+            CDPointArray dots2, wantDots;
+            g.GetTvRebarGuardWall(nullptr, Outline(g), bars2, dots2, kDot, 0);
+            sound.GetTvRebarGuardWall(nullptr, Outline(sound), wantBars, wantDots, kDot, 0);
+            ASSERT_EQ(bars2.GetSize(), wantBars.GetSize());
+            ASSERT_EQ(dots2.GetSize(), wantDots.GetSize());
+            for (INT_PTR i = 0; i < bars2.GetSize(); ++i) {
+                EXPECT_EQ(bars2[i].m_v1.y, wantBars[i].m_v1.y) << "bar " << i;
+                EXPECT_EQ(bars2[i].m_v2.x, wantBars[i].m_v2.x) << "bar " << i;
+            }
+            EXPECT_EQ(WrittenBack(g), WrittenBack(sound));
+        }
+    }
+}
+
+// Finite but extreme values: a count near 0 (whose spacing overflows) and a
+// spacing near the largest double. Nothing that is not finite reaches the
+// arrays or the record.
+TEST(RebarDispatch, ExtremeFiniteInputsGiveFiniteBars)
+{
+    struct Extreme {
+        Kind kind;
+        const char* name;
+        std::function<void(CGuardWall&)> set;
+    };
+    const Extreme cases[] = {
+        {{TRUE, 7, FALSE, FALSE}, "spaces 1e-310", [](CGuardWall& g) { g.m_dCtcRebar1 = 1e-310; }},
+        {{TRUE, 7, FALSE, FALSE}, "anchorage spaces 1e-310", [](CGuardWall& g) { g.m_dLenAnchor = 1e-310; }},
+        {{FALSE, 6, FALSE, FALSE}, "top spacing 1e308",
+         [](CGuardWall& g) {
+             g.m_nQtyCtcTop[0] = 5;
+             g.m_dCtcTop[0] = 1e308;
+         }},
+        {{FALSE, 6, FALSE, FALSE}, "side spacing 1e308",
+         [](CGuardWall& g) {
+             g.m_nQtyCtcSide[0] = 5;
+             g.m_dCtcSide[0] = 1e308;
+         }},
+    };
+    for (const Extreme& c : cases) {
+        SCOPED_TRACE(Name(c.kind) + ", " + c.name);
+        CGuardWall g;
+        SoundElement(g, c.kind);
+        c.set(g);
+        CTwinVectorArray bars;
+        CDPointArray dots;
+        g.GetTvRebarGuardWall(nullptr, Outline(g), bars, dots, kDot, 0);
+        EXPECT_GT(bars.GetSize(), 0);
+        EXPECT_TRUE(AllFinite(bars, dots, g));
     }
 }
 

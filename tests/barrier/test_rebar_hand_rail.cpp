@@ -301,3 +301,39 @@ TEST(RebarHandRail, OutlineWithoutTheFacesGivesNothing)
     EXPECT_EQ(g.m_dLenRebar1, -1);
     EXPECT_EQ(g.m_dLenRebarCalc1, 0);
 }
+
+TEST(RebarHandRail, TopRowsTieTheFacesOfTheirOwnSide)
+{
+    // Four spacing rows from K2 up to the top, every one tied: the highest
+    // lies within 50 of the top, beside the leg each bar has there on the
+    // other side. Each row still ties the top face's vertical bar lines:
+    // x 80 and 280 on a left base, 170 and 370 on a right one.
+    const struct {
+        BOOL bLeft;
+        double xLeft, xRight;
+    } cases[] = {{TRUE, 80, 280}, {FALSE, 170, 370}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bLeft ? "left" : "right");
+        CGuardWall g;
+        HandRail(g, c.bLeft);
+        g.m_dQtyRebar1 = 5;
+        g.m_dStepTie = 1;
+        CTwinVectorArray lines;
+        CDPointArray dots;
+        g.GetTvRebarHandRail(nullptr, Outline(g), lines, dots, kDot);
+        const double y2 = g.m_dLenRebar1 + g.m_dLenRebar2;
+        ASSERT_GT(y2 + 4 * g.m_dCtcRebar1, 550);
+        ASSERT_EQ(lines.GetSize(), 18 + 2 + 4);
+        ASSERT_EQ(dots.GetSize(), 4 + 2 * 4 + 2);
+        for (int i = 1; i <= 4; ++i) {
+            const CTwinVector& tie = lines[19 + i];
+            const double y = y2 + i * g.m_dCtcRebar1;
+            EXPECT_NEAR(tie.m_v1.x, c.xLeft, kTol) << "row " << i;
+            EXPECT_NEAR(tie.m_v2.x, c.xRight, kTol) << "row " << i;
+            EXPECT_NEAR(tie.m_v1.y, y, kTol) << "row " << i;
+            EXPECT_NEAR(tie.m_v2.y, y, kTol) << "row " << i;
+            EXPECT_NEAR(dots.GetAt(2 + 2 * i)->x, c.xLeft + d, kTol) << "row " << i;
+            EXPECT_NEAR(dots.GetAt(3 + 2 * i)->x, c.xRight - d, kTol) << "row " << i;
+        }
+    }
+}

@@ -27,6 +27,7 @@
 #include "catalogue/BeamDB.h"
 #include "examples/SampleBridge.h"
 #include "model/ObjArray.h"
+#include "platform/alignment/LineInfo.h"
 #include "support/Bytes.h"
 
 // --- heap accounting ---------------------------------------------------------
@@ -593,4 +594,58 @@ TEST(ArchiveRobustness, CatalogueMutations)
                 MakeObjArray<CBeamData>(0, *list);
         return std::unique_ptr<CObject>(std::move(p));
     });
+}
+
+// A well-formed archive whose computed geometry is large for its bytes: one
+// alignment of 4096 zigzag IPs, each rounded by an arc between two
+// clothoids. Loading it alone, into a new project and in place into a
+// project that holds it already stays within the bound.
+TEST(ArchiveRobustness, LongAlignmentLoadsWithinTheHeapBound)
+{
+    constexpr long kIps = 4096;
+    auto define = [](CLineInfo& line) {
+        line.RemoveAllIp();
+        line.SetStationBp(0);
+        for (long i = 0; i < kIps; ++i) {
+            CLineIpData ip;
+            ip.m_xy = CDPoint(100000.0 * i, i % 2 ? 30000 : 0);
+            if (i > 0 && i + 1 < kIps) {
+                ip.m_dRadius = 100000;
+                ip.m_dTransIn = ip.m_dTransOut = 50000;
+            }
+            line.AddIp(ip);
+        }
+        CString msg;
+        EXPECT_TRUE(line.SetDataIp(msg)) << msg.GetString();
+    };
+    CLineInfo line;
+    define(line);
+    ASSERT_EQ(line.GetQtyElement(), (kIps - 1) + 3 * (kIps - 2));
+    const Bytes lineBytes = StoreObject(line);
+    CKorvaneApp app;
+    define(*app.m_pLineInfoApp);
+    const Bytes projectBytes = sample::StoreProject(app);
+
+    auto watched = [](const char* name, const Bytes& bytes, const std::function<void()>& load) {
+        HeapWatch watch(HeapBound(bytes.size()));
+        EXPECT_NO_THROW(load()) << name;
+        EXPECT_FALSE(watch.CeilingHit()) << name;
+        EXPECT_LE(watch.Growth(), HeapBound(bytes.size())) << name;
+        std::printf("%s: peak heap growth %.1f x the %zu archive bytes\n", name,
+                    static_cast<double>(watch.Growth()) / static_cast<double>(bytes.size()), bytes.size());
+    };
+    {
+        CLineInfo target;
+        watched("alignment", lineBytes, [&] { LoadObject(target, lineBytes); });
+        EXPECT_TRUE(target.IsCalculated());
+        EXPECT_EQ(target.GetStationEpLine(), line.GetStationEpLine());
+    }
+    {
+        CKorvaneApp target;
+        watched("new project", projectBytes, [&] { sample::LoadProject(target, projectBytes); });
+        EXPECT_TRUE(target.m_pLineInfoApp->IsCalculated());
+        EXPECT_EQ(target.m_pLineInfoApp->GetStationEpLine(), line.GetStationEpLine());
+        watched("project in place", projectBytes, [&] { sample::LoadProject(target, projectBytes); });
+        EXPECT_EQ(target.m_pLineInfoApp->GetQtyElement(), line.GetQtyElement());
+    }
 }

@@ -257,3 +257,30 @@ TEST(GirderEl, BridgeSeatUnderABearing)
     // A shoe row without a bearing names no girder.
     EXPECT_THROW(p.GetElevationOnBridgeSeatTop(2, 1, 1, 0), CInvalidArgException);
 }
+
+TEST(GirderEl, BridgeSeatOfASlabGirderUnderEachOfItsBearings)
+{
+    // Girder type 6 with 16 girders of two bearings each: shoe rows count the
+    // bearings over the whole side (row 2g + b is bearing b of girder g), up
+    // to row 31.
+    constexpr long kQty = 16;
+    std::vector<std::vector<double>> offs;
+    for (long g = 0; g < kQty; ++g)
+        offs.push_back({-4200.0 + 560.0 * g});
+    ElBridge b(offs);
+    CKorvaneApp& p = b.p;
+    p.GetSegData(0)->m_nTypeGirder = 6;
+    const double s = b.Sta(1) + kShoe;
+    CJijumData* pJ = p.GetJijum(1);
+    for (long g = 0; g < kQty; ++g) {
+        pJ->m_nQtyBearing[1][g] = 2;
+        pJ->m_xyBearing[1][g][0] = Point(s, offs[g][0] - 150);
+        pJ->m_xyBearing[1][g][1] = Point(s, offs[g][0] + 150);
+    }
+    for (long nRow = 0; nRow < 2 * kQty; ++nRow) {
+        const double d = offs[nRow / 2][0] + (nRow % 2 ? 150 : -150);
+        const double seat = Round(Elevation(s) + PaveHeight(d), 3) - kPave - 250 - kH - 20;
+        EXPECT_NEAR(p.GetElevationOnBridgeSeatTop(nRow, 1, 1, 20), seat, 1e-6) << "row " << nRow;
+    }
+    EXPECT_THROW(p.GetElevationOnBridgeSeatTop(2 * kQty, 1, 1, 0), CInvalidArgException);
+}

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
+#include "SlabFixture.h"
 #include "model/GuardWall.h"
 #include "model/HDanData.h"
 #include "model/KorvaneApp.h"
 #include "model/SegData.h"
+#include "support/Bytes.h"
 
 namespace {
 
@@ -245,4 +249,99 @@ TEST_F(Deck, RailRecordsByKind)
     p.MakeGuardWall(0, 2);
     EXPECT_EQ(p.GetQtyGuardWall(0), 2);
     EXPECT_EQ(p.GetQtyHDan(0), 3);
+}
+
+// A host may delete a segment's cross-section record and leave NULL: every
+// member then answers as for a record without elements, and writers leave
+// the segment alone.
+TEST(HDanMissing, ASegmentWithoutItsRecordReadsAsAnEmptyOne)
+{
+    slab::SlabBridge missing, empty;
+    CSegData* pSeg = missing.p.GetSegData(0);
+    delete pSeg->m_pHDanData;
+    pSeg->m_pHDanData = nullptr;
+    *empty.p.GetSegData(0)->m_pHDanData = CHDanData();
+
+    const double sta = missing.Mid();
+    const CDPoint skew = slab::Dir(70);
+    typedef std::function<std::vector<double>(CKorvaneApp&)> Probe;
+    const struct {
+        const char* name;
+        Probe probe;
+    } cases[] = {
+        {"GetStringTypeHDan",
+         [](CKorvaneApp& p) {
+             const CString s = p.GetStringTypeHDan(0, 1, 1);
+             return std::vector<double>(s.GetString(), s.GetString() + s.GetLength());
+         }},
+        {"GetXySlabUpperAct square and skew",
+         [&](CKorvaneApp& p) {
+             std::vector<double> v;
+             for (const CDPoint& a : {CDPoint(0, 1), skew}) {
+                 CDPoint nodes[CKorvaneData::nMaxSlabNode];
+                 p.GetXySlabUpperAct(sta, a, nodes);
+                 for (const CDPoint& n : nodes)
+                     v.insert(v.end(), {n.x, n.y});
+             }
+             return v;
+         }},
+        {"GetQtyHDanAct", [&](CKorvaneApp& p) { return std::vector<double>{double(p.GetQtyHDanAct(sta))}; }},
+        {"GetLenHDanAct", [&](CKorvaneApp& p) { return std::vector<double>{p.GetLenHDanAct(sta, skew, 0)}; }},
+        {"GetSlopeHDanByStation",
+         [&](CKorvaneApp& p) { return std::vector<double>{p.GetSlopeHDanByStation(sta, 0, -1)}; }},
+        {"IsLeftHDan", [](CKorvaneApp& p) { return std::vector<double>{double(p.IsLeftHDan(0, 0))}; }},
+        {"GetNumHdanVariableLenAutoLeft",
+         [](CKorvaneApp& p) { return std::vector<double>{double(p.GetNumHdanVariableLenAutoLeft(0))}; }},
+        {"GetMatchPavePoint",
+         [&](CKorvaneApp& p) {
+             const CDPoint at = p.GetMatchPavePoint(sta, CDPoint(100, 20000), 0);
+             return std::vector<double>{at.x, at.y};
+         }},
+        {"GetLenRailByLineByCenLine",
+         [&](CKorvaneApp& p) { return std::vector<double>{p.GetLenRailByLineByCenLine(sta, skew, 0)}; }},
+        {"GetXySlabCantDanbuJDan",
+         [](CKorvaneApp& p) {
+             CDPointArray arr;
+             p.GetXySlabCantDanbuJDan(0, TRUE, TRUE, arr);
+             std::vector<double> v;
+             for (int i = 0; i < static_cast<int>(arr.GetSize()); ++i)
+                 v.insert(v.end(), {arr.GetAt(i)->x, arr.GetAt(i)->y});
+             return v;
+         }},
+        {"GetGuardWallTotalLength",
+         [](CKorvaneApp& p) { return std::vector<double>{double(p.GetGuardWallTotalLength(nullptr, 0, 0))}; }},
+        {"GetDisSlabLeftLevelAct",
+         [&](CKorvaneApp& p) { return std::vector<double>{p.GetDisSlabLeftLevelAct(sta, skew)}; }},
+        {"GetDisLevelActShoe",
+         [](CKorvaneApp& p) { return std::vector<double>{p.GetDisLevelActShoe(1, 1, 2500)}; }},
+        {"counts and lookups",
+         [](CKorvaneApp& p) {
+             return std::vector<double>{double(p.GetQtyHDan(0)), double(p.GetQtyGuardWall(0)),
+                                        double(p.GetQtyHDanTotalGuardFence(0)),
+                                        double(p.GetGuardWallByHDan(0, 0) != nullptr), p.GetThickPave(0)};
+         }},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.probe(missing.p), c.probe(empty.p)) << c.name;
+
+    // Writers leave the segment without a record.
+    missing.p.SetTypeHDanByString(0, 1, 1, empty.p.GetStringTypeHDan(0, 1, 1));
+    missing.p.SetQtyHDan(0, 3);
+    missing.p.SetLengthHDan(0, 0, 500);
+    missing.p.SetHeightRail(0, 150);
+    EXPECT_EQ(pSeg->m_pHDanData, nullptr);
+
+    // Stored, copied and loaded, it is an empty record.
+    EXPECT_EQ(StoreObject(*pSeg), StoreObject(*empty.p.GetSegData(0)));
+    CSegData copy;
+    copy = *pSeg;
+    ASSERT_NE(copy.m_pHDanData, nullptr);
+    EXPECT_EQ(StoreObject(copy), StoreObject(*pSeg));
+    CSegData loaded;
+    delete loaded.m_pHDanData;
+    loaded.m_pHDanData = nullptr;
+    const Bytes stored = StoreObject(*empty.p.GetSegData(0));
+    EXPECT_EQ(LoadObject(loaded, stored), 0u);
+    ASSERT_NE(loaded.m_pHDanData, nullptr);
+    EXPECT_EQ(StoreObject(loaded), stored);
 }

@@ -336,3 +336,41 @@ TEST(SlabLower, MissingGirderOrSlabLineIsRefusedOrEmpty)
     EXPECT_EQ(b.p.GetXyPlanCantDanbuHunchPoint(0, TRUE, TRUE).GetSize(), 0);
     EXPECT_EQ(b.p.GetXyPlanCantDanbuHunchPoint(0, FALSE, TRUE).GetSize(), 4);
 }
+
+// A section line along the tangent crosses no element and meets no girder:
+// the members that scale by the section direction give their stated values,
+// never NaN or infinity.
+TEST(SlabLower, SectionAlongTheTangentStaysFinite)
+{
+    LowerBridge b;
+    CKorvaneApp& p = b.p;
+    b.Seg().m_nTypeGirder = 2;
+    b.SetElements({450, 0, 4800, 1000, 4300, 450});
+    const double sta = b.Mid();
+    for (const CDPoint v : {CDPoint(1, 0), CDPoint(-1, 0)}) {
+        for (long n = 0; n < 6; ++n) {
+            CDPoint vRate(9, 9);
+            EXPECT_EQ(p.GetLenHDanAct(sta, v, n, 0, vRate), 0) << v.x << " element " << n;
+            EXPECT_EQ(vRate.x, v.x);
+            EXPECT_EQ(vRate.y, 0);
+        }
+        EXPECT_EQ(p.GetDisSlabRightLevelAct(sta, v), 0);
+        for (const BOOL bLeft : {TRUE, FALSE}) {
+            for (const CDPoint q : {p.GetXyHunchLowerPFSlabLower(sta, v, 0, bLeft),
+                                    p.GetXyHunchUpperPFSlabLower(sta, v, 1, bLeft)}) {
+                EXPECT_EQ(q.x, 0);
+                EXPECT_EQ(q.y, 0);
+            }
+        }
+        CDPoint nodes[CKorvaneData::nMaxSlabNode];
+        p.GetXySlabUpperAct(sta, v, nodes);
+        CDPointArray arr;
+        p.GetXySlabLowerAct(sta, v, arr);
+        ASSERT_EQ(arr.GetSize(), p.GetQtyHDanAct(sta) + 1);
+        for (int i = 0; i < arr.GetSize(); ++i) {
+            EXPECT_TRUE(std::isfinite(nodes[i].x) && std::isfinite(nodes[i].y)) << "node " << i;
+            EXPECT_EQ(arr.GetAt(i)->x, nodes[i].x) << "point " << i;
+            EXPECT_EQ(arr.GetAt(i)->y, nodes[i].y - kTs) << "point " << i;
+        }
+    }
+}

@@ -251,25 +251,36 @@ TEST(SlabUpper, SlabWhollyOnOneSide)
         BOOL bLevelToEdge;
         double dLevelRight;
         double node0;
-    } right[] = {{TRUE, 0, el}, {FALSE, 0, el - 30}, {FALSE, 400, el - 18}};
+    } right[] = {{TRUE, 0, el},          {FALSE, 0, el - 30},   {FALSE, 400, el - 18},
+                 {FALSE, -100, el - 30}, {FALSE, 1000, el},     {FALSE, 1500, el}};
     for (auto& c : right) {
         p.SetLevelFrRoadCenterToEdge(0, c.bLevelToEdge);
         p.m_dDisLevelRight = c.dLevelRight;
         const Nodes n = Upper(p, sta, kSq);
-        EXPECT_NEAR(n.xy[0].y, c.node0, 1e-6);
+        EXPECT_NEAR(n.xy[0].y, c.node0, 1e-6) << c.dLevelRight;
+        // The pavement of the section starts on the slab edge.
+        CDPoint pave[CKorvaneData::nMaxSlabNode];
+        p.GetXyAsconActByStationWithoutRail(pave, sta);
+        EXPECT_NEAR(pave[0].y, c.node0 - el, 1e-6) << c.dLevelRight;
         EXPECT_NEAR(n.xy[1].y, c.node0 - 0.03 * 11000, 1e-6);
         EXPECT_NEAR(p.GetElMaxSlabUpper(sta, kSq), c.node0, 1e-6);
         EXPECT_NEAR(p.GetElMinSlabUpper(sta, kSq), c.node0 - 330, 1e-6);
     }
     b.SetSlabEdges(-12000, -1000);
-    p.m_dDisLevelLeft = 200;
     p.SetLevelFrRoadCenterToEdge(0, FALSE);
-    Nodes n = Upper(p, sta, kSq);
-    // The right edge lies 1000 left of the base: 800 of it falls at 2 %.
-    EXPECT_NEAR(n.xy[1].y, el - 16, 1e-6);
-    EXPECT_NEAR(n.xy[0].y, el - 16 - 220, 1e-6);
+    // The right edge lies 1000 left of the base: all of it but the level
+    // distance (at most the whole gap) falls at 2 %.
+    const struct {
+        double dLevelLeft, node1;
+    } left[] = {{200, el - 16}, {0, el - 20}, {-100, el - 20}, {1000, el}, {1500, el}};
+    for (auto& c : left) {
+        p.m_dDisLevelLeft = c.dLevelLeft;
+        const Nodes n = Upper(p, sta, kSq);
+        EXPECT_NEAR(n.xy[1].y, c.node1, 1e-6) << c.dLevelLeft;
+        EXPECT_NEAR(n.xy[0].y, c.node1 - 220, 1e-6) << c.dLevelLeft;
+    }
     p.SetLevelFrRoadCenterToEdge(0, TRUE);
-    n = Upper(p, sta, kSq);
+    Nodes n = Upper(p, sta, kSq);
     EXPECT_NEAR(n.xy[1].y, el, 1e-6);
 }
 

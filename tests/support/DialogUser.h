@@ -1,4 +1,5 @@
-// Installs a dialog user for the life of a test and restores the one before.
+// Installs a dialog user, or a message box hook, for the life of a test and
+// restores the one before.
 #pragma once
 
 #include <utility>
@@ -14,4 +15,19 @@ public:
 
 private:
     AFX_DIALOG_USER m_previous;
+};
+
+// Also empties the message box record, so that a test reads its own boxes.
+class ScopedMessageBoxHook {
+public:
+    explicit ScopedMessageBoxHook(AFX_MESSAGEBOX_HOOK hook) : m_previous(AfxSetMessageBoxHook(std::move(hook)))
+    {
+        AfxClearMessageBoxRecord();
+    }
+    ~ScopedMessageBoxHook() { AfxSetMessageBoxHook(std::move(m_previous)); }
+    ScopedMessageBoxHook(const ScopedMessageBoxHook&) = delete;
+    ScopedMessageBoxHook& operator=(const ScopedMessageBoxHook&) = delete;
+
+private:
+    AFX_MESSAGEBOX_HOOK m_previous;
 };

@@ -193,6 +193,7 @@ TEST(CDialog, CancelAndLeavingKeepTheMembers)
         {"cancel", FALSE, [](CDialog& d) { d.OnCommand(IDCANCEL, 0); }},
         {"leave without a button", FALSE, [](CDialog&) {}},
         {"ok refused, then leave", TRUE, [](CDialog& d) { d.OnCommand(IDOK, 0); }},
+        {"cancel, then ok", FALSE, [](CDialog& d) { d.OnCommand(IDCANCEL, 0); d.OnCommand(IDOK, 0); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

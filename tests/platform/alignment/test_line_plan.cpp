@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "support/AlignmentSample.h"
 
@@ -11,6 +13,22 @@ const double kPi = 3.14159265358979323846;
 using namespace sample;
 
 double Heading(CDPoint t) { return std::atan2(t.y, t.x); }
+
+// Both sides of joint n of a computed chain: the end of element n (a) and
+// the start of element n + 1 (b).
+struct Joint {
+    CDPoint pa, ta, pb, tb;
+    double ka = 0, kb = 0;
+};
+
+Joint JointAt(const CLineInfo& line, long n)
+{
+    Joint j;
+    const CLineElement* a = line.GetElement(n);
+    a->Eval(a->dLen, j.pa, j.ta, j.ka);
+    line.GetElement(n + 1)->Eval(0, j.pb, j.tb, j.kb);
+    return j;
+}
 
 }  // namespace
 
@@ -45,10 +63,7 @@ TEST_F(SampleRoad, PositionTangentAndCurvatureContinuousAtEveryJoint)
     for (long n = 0; n + 1 < line.GetQtyElement(); ++n) {
         const CLineElement* a = line.GetElement(n);
         const CLineElement* b = line.GetElement(n + 1);
-        CDPoint pa, ta, pb, tb;
-        double ka, kb;
-        a->Eval(a->dLen, pa, ta, ka);
-        b->Eval(0, pb, tb, kb);
+        const auto [pa, ta, pb, tb, ka, kb] = JointAt(line, n);
         EXPECT_LT(Dist(pa, pb), 1e-6) << n;
         EXPECT_LT(Dist(ta, tb), 1e-12) << n;
         // Curvature jumps only between a tangent and a plain arc.
@@ -179,4 +194,75 @@ TEST(LinePlan, StraightLineAndTouchingReverseCurves)
     EXPECT_EQ(rev.GetDirectionRotate(rev.GetElement(1)->dSta + 10), 1);
     EXPECT_EQ(rev.GetDirectionRotate(rev.GetElement(2)->dSta + 10), -1);
     EXPECT_NEAR(rev.GetStationEpLine(), 2000 + 2 * R * delta, 1e-6);
+}
+
+TEST(LinePlan, IpsWhereTheAlignmentRunsStraightOn)
+{
+    const double R = 200000, A = 100000;
+    const struct {
+        const char* name;
+        std::vector<CLineIpData> ips;
+    } cases[] = {
+        {"collinear", {SampleIp(0, 0), SampleIp(50000, 0), SampleIp(100000, 0)}},
+        {"before a curve",
+         {SampleIp(0, 0), SampleIp(200000, 0, 0, 50, 50), SampleIp(600000, 0, R, A, A), SampleIp(900000, 300000)}},
+        {"after a curve",
+         {SampleIp(0, 0), SampleIp(400000, 0, R, A, A), SampleIp(600000, 200000, 0, 0, 0),
+          SampleIp(900000, 500000)}},
+        {"between two curves",
+         {SampleIp(0, 0), SampleIp(400000, 0, R, A, A), SampleIp(700000, 300000),
+          SampleIp(1000000, 600000, R, A, A), SampleIp(1300000, 600000)}},
+        // A deflection below the curve threshold counts as straight on.
+        {"nearly straight", {SampleIp(0, 0), SampleIp(500000, 0, R), SampleIp(1000000, 1e-8)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CLineInfo line;
+        line.SetStationBp(1000);
+        for (const CLineIpData& ip : c.ips)
+            line.AddIp(ip);
+        CString msg;
+        ASSERT_TRUE(line.SetDataIp(msg)) << msg.GetString();
+        // Every element starts where the one before ends, at the station it ends.
+        for (long k = 0; k + 1 < line.GetQtyElement(); ++k) {
+            const CLineElement* a = line.GetElement(k);
+            const Joint j = JointAt(line, k);
+            EXPECT_LT(Dist(j.pa, j.pb), 1e-6) << "joint " << k;
+            EXPECT_DOUBLE_EQ(a->dSta + a->dLen, line.GetElement(k + 1)->dSta) << "joint " << k;
+        }
+        EXPECT_LT(Dist(line.GetXyLine(line.GetStationEpLine()), c.ips.back().m_xy), 1e-6);
+        // Tangents lie on their legs, and points beside them project back.
+        for (long k = 0; k < line.GetQtyElement(); ++k) {
+            const CLineElement* e = line.GetElement(k);
+            if (e->nType != CLineElement::tangent)
+                continue;
+            const double sta = e->dSta + 0.4 * e->dLen;
+            const CDPoint xy = line.GetXyLine(sta);
+            double dLeg = 1e300;
+            for (size_t i = 0; i + 1 < c.ips.size(); ++i) {
+                const CDPoint a = c.ips[i].m_xy, b = c.ips[i + 1].m_xy;
+                const CDPoint u = (b - a).Unit();
+                const double t = Dot(xy - a, u);
+                if (t >= -1e-6 && t <= (b - a).GetLength() + 1e-6)
+                    dLeg = std::min(dLeg, std::fabs(Cross(u, xy - a)));
+            }
+            EXPECT_LT(dLeg, 1e-6) << "tangent " << k;
+            const CDPoint beside = xy + e->t0.Rotate90() * 300;
+            double found = -1;
+            ASSERT_TRUE(line.GetStationMatchVerticalByXy(beside, found)) << "tangent " << k;
+            EXPECT_NEAR(found, sta, 1e-6) << "tangent " << k;
+            EXPECT_NEAR(line.GetDisMatchVerticalByXy(beside), -300, 1e-6) << "tangent " << k;
+        }
+    }
+    // The worked case: station 75000 lies at (74000, 0) from station 1000.
+    CLineInfo line;
+    line.SetStationBp(1000);
+    for (const CLineIpData& ip : cases[0].ips)
+        line.AddIp(ip);
+    CString msg;
+    ASSERT_TRUE(line.SetDataIp(msg));
+    EXPECT_LT(Dist(line.GetXyLine(75000), CDPoint(74000, 0)), 1e-9);
+    double sta = 0;
+    ASSERT_TRUE(line.GetStationMatchVerticalByXy(CDPoint(80000, 300), sta));
+    EXPECT_NEAR(sta, 81000, 1e-9);
 }

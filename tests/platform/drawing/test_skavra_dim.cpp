@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "platform/drawing/Skavra.h"
@@ -307,4 +309,124 @@ TEST(SkavraLeader, OtherSidesNoArrowAndNoLeg)
     skv.ClearEtt(1, 1);
     skv.GiSiArrowExtend(0, 0, -20 * std::sqrt(2.0), 10, 1, "", "", FALSE);
     ExpectPoint(Parts(skv, CSkavraEntity::ROLE_LEADER_LINE)[0].m_pts[1], 20, -20);
+}
+
+namespace {
+
+// The axis-parallel boxes of two texts of one direction overlap.
+bool Overlap(const CSkavraEntity& a, const CSkavraEntity& b)
+{
+    CDPoint ca[4], cb[4];
+    a.GetTextBox(ca);
+    b.GetTextBox(cb);
+    auto range = [](const CDPoint* c, double CDPoint::*m, double& lo, double& hi) {
+        lo = hi = c[0].*m;
+        for (int i = 1; i < 4; ++i)
+            lo = std::min(lo, c[i].*m), hi = std::max(hi, c[i].*m);
+    };
+    double ax0, ax1, ay0, ay1, bx0, bx1, by0, by1;
+    range(ca, &CDPoint::x, ax0, ax1);
+    range(ca, &CDPoint::y, ay0, ay1);
+    range(cb, &CDPoint::x, bx0, bx1);
+    range(cb, &CDPoint::y, by0, by1);
+    const double eps = 1e-9;
+    return ax0 < bx1 - eps && bx0 < ax1 - eps && ay0 < by1 - eps && by0 < ay1 - eps;
+}
+
+}  // namespace
+
+TEST(SkavraDim, TextsThatDoNotFitStandOutsideOrStaggeredNeverOnEachOther)
+{
+    struct Part {
+        double len;
+        const char* upper;
+        const char* lower;
+    };
+    struct Case {
+        const char* name;
+        const char* side;
+        std::vector<Part> parts;
+    };
+    // Scale 10: texts 25 high, 12.5 wide per character.
+    const std::vector<Case> cases = {
+        // A barrier's top: a 30 gap and two zero widths before the wide ones.
+        {"D W1 W2", "TOP", {{30, "D", "30"}, {0, "W1", "0"}, {0, "W2", "0"}, {230, "W3", "230"}, {70, "W4", "70"}}},
+        // A girder's heights, the narrow ones with their text under the line.
+        {"heights", "LEFT", {{200, "200", ""}, {150, "1,150", ""}, {350, "350", ""}, {50, "", "50"},
+                             {100, "1,100", ""}, {150, "150", ""}}},
+        // Backwards, and three zeros at one point.
+        {"backwards", "BOTTOM", {{-40, "A1", "40"}, {0, "A2", "0"}, {0, "A3", "0"}, {0, "A4", "0"}, {-300, "B", "300"}}},
+        {"right", "RIGHT", {{20, "H1", "20"}, {20, "H2", "20"}, {20, "H3", "20"}, {400, "H4", "400"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scaled10 skv;
+        skv.SetDirection(c.side);
+        skv.DimMoveTo(0, 0, 0);
+        for (const Part& p : c.parts)
+            skv.DimLineToExtend(p.len, 0, p.upper, p.lower, 1, 0);
+        auto texts = Parts(skv, CSkavraEntity::ROLE_DIM_TEXT);
+        for (size_t i = 0; i < texts.size(); ++i)
+            for (size_t k = i + 1; k < texts.size(); ++k)
+                EXPECT_FALSE(Overlap(texts[i], texts[k])) << texts[i].m_sText << " on " << texts[k].m_sText;
+
+        // Each text stays by its own dimension: within three text rows of
+        // its line and no farther along it than its own width past an arrow.
+        auto lines = Parts(skv, CSkavraEntity::ROLE_DIM_LINE);
+        for (const CSkavraEntity& t : texts) {
+            const CSkavraEntity* line = nullptr;
+            for (const CSkavraEntity& l : lines)
+                if (l.m_nGroup == t.m_nGroup)
+                    line = &l;
+            ASSERT_NE(line, nullptr);
+            const bool bVertical = std::string(c.side) == "LEFT" || std::string(c.side) == "RIGHT";
+            const double along = bVertical ? t.m_pts[0].y : t.m_pts[0].x;
+            const double across = bVertical ? t.m_pts[0].x - line->m_pts[0].x : t.m_pts[0].y - line->m_pts[0].y;
+            const double lo = bVertical ? std::min(line->m_pts[0].y, line->m_pts[1].y)
+                                        : std::min(line->m_pts[0].x, line->m_pts[1].x);
+            const double hi = bVertical ? std::max(line->m_pts[0].y, line->m_pts[1].y)
+                                        : std::max(line->m_pts[0].x, line->m_pts[1].x);
+            const double reach = 30 + 10 + t.GetTextWidth();
+            EXPECT_LE(std::fabs(across), 10 + 3 * 35 + 1e-9) << t.m_sText;
+            EXPECT_GE(along, lo - reach) << t.m_sText;
+            EXPECT_LE(along, hi + reach) << t.m_sText;
+        }
+    }
+}
+
+TEST(SkavraDim, WhereANarrowTextGoes)
+{
+    // Free room before the start: the text ends an arrow and a gap before it.
+    Scaled10 first;
+    first.DimMoveTo(0, 0, 0);
+    first.DimLineToExtend(30, 0, "D", "30", 1, 0);
+    auto texts = Parts(first, CSkavraEntity::ROLE_DIM_TEXT);
+    ASSERT_EQ(texts.size(), 2u);
+    ExpectPoint(texts[0].m_pts[0], -40 - 12.5, 100);  // both centred in the wider text's width of 25
+    ExpectPoint(texts[1].m_pts[0], -40 - 12.5, 80);
+
+    // The start taken by the text before: past the end.
+    first.DimLineToExtend(0, 0, "W1", "0", 1, 0);
+    texts = Parts(first, CSkavraEntity::ROLE_DIM_TEXT);
+    ASSERT_EQ(texts.size(), 4u);
+    ExpectPoint(texts[2].m_pts[0], 30 + 40 + 12.5, 100);
+
+    // Both taken: over its middle, one row (text height and gap) farther out.
+    first.DimLineToExtend(0, 0, "W2", "0", 1, 0);
+    texts = Parts(first, CSkavraEntity::ROLE_DIM_TEXT);
+    ASSERT_EQ(texts.size(), 6u);
+    ExpectPoint(texts[4].m_pts[0], 30, 100 + 35);
+    ExpectPoint(texts[5].m_pts[0], 30, 80 - 35);
+    EXPECT_EQ(texts[4].m_nAlignVert, CSkavraEntity::VALIGN_BASELINE);  // upper and lower keep their roles
+    EXPECT_EQ(texts[5].m_nAlignVert, CSkavraEntity::VALIGN_TOP);
+
+    // A text under the line meets only texts under the line: the upper
+    // text of the wide dimension before does not push it away.
+    Scaled10 under;
+    under.DimMoveTo(0, 0, 0);
+    under.DimLineTo(450, 0, "450");
+    under.DimLineToExtend(20, 0, "", "20", 1, 0);
+    texts = Parts(under, CSkavraEntity::ROLE_DIM_TEXT);
+    ASSERT_EQ(texts.size(), 2u);
+    ExpectPoint(texts[1].m_pts[0], 450 - 40 - 12.5, 80);
 }

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "platform/drawing/Skavra.h"
+#include "platform/drawing/SkavraView.h"
+#include "support/SvgRender.h"
 
 namespace {
 
@@ -156,6 +158,10 @@ TEST(SkavraSvg, EveryEntityIsWrittenAsWellFormedSvg)
     EXPECT_NE(svg.find("text-anchor=\"middle\""), std::string::npos);
     // The height chain's texts read upwards.
     EXPECT_NE(svg.find("transform=\"rotate(-90 "), std::string::npos);
+    // A text under its line hangs from its point: its baseline is moved down
+    // by an offset (0.8 of 25), which renderers without baseline keywords take.
+    EXPECT_NE(svg.find("dy=\"20\" fill=\"#000000\">1,000</text>"), std::string::npos);
+    EXPECT_EQ(svg.find("dominant-baseline"), std::string::npos);
 }
 
 TEST(SkavraSvg, PlacesThePictureWithYUp)
@@ -226,4 +232,51 @@ TEST(SkavraSvg, WritesAFile)
     EXPECT_FALSE(skv.WriteSvg((testing::TempDir() + "no/such/folder/x.svg").c_str()));
     EXPECT_FALSE(skv.WriteSvg(""));
     EXPECT_FALSE(skv.WriteSvg(nullptr));
+}
+
+TEST(SkavraSvg, ARealRendererTakesEveryKindOfDrawing)
+{
+    CSkavra skv;
+    skv.SetScaleDim(10);
+    skv.SetLayer("DIM", 3);
+    skv.LineTo(0, 0, 1000, 0);
+    skv.Rectangle(0, 0, 1000, -300);
+    skv.Solid(0, 0, 30, 5, 30, -5, 30, 0);
+    skv.SetTextAlignHorz(CSkavraBase::ALIGN_RIGHT);
+    skv.TextOutA(500, 100, "포장 : 아스팔트 <&> \"T\" 'x' \x01");
+    skv.DimMoveTo(0, 0, 0, "note");
+    skv.DimLineToExtend(1000, 0, "W", "1,000");
+    skv.DimLineToExtend(20, 0, "", "20");
+    skv.SetDirection("LEFT");
+    skv.DimMoveTo(0, -300, 0);
+    skv.DimLineTo(300, 0, "300");
+    skv.GiSiArrowExtend(500, -150, 100, -200, 3, "R = 50", "(T=20mm)");
+    skv.LineTo(NAN, 0, 1, 1);
+    skv.Rotate(CDPoint(0, 0), CDPoint(1, 1));
+
+    CSkavraView view(0);
+    view.LineTo(0, 0, 10, 10);
+    view.ZoomAll();
+
+    CSkavra empty;
+    const struct {
+        const char* name;
+        std::string svg;
+    } docs[] = {
+        {"white", skv.GetSvg(FALSE)},
+        {"black", skv.GetSvg(TRUE)},
+        {"view", view.GetViewSvg()},
+        {"empty", empty.GetSvg()},
+    };
+    for (const auto& d : docs) {
+        SCOPED_TRACE(d.name);
+        const std::string path = testing::TempDir() + "skavra_render_" + d.name + ".svg";
+        {
+            std::ofstream out(path, std::ios::binary);
+            out << d.svg;
+        }
+        EXPECT_TRUE(RendersAsSvg(path));
+        std::remove(path.c_str());
+        std::remove((testing::TempDir() + "skavra_render_" + d.name + ".png").c_str());
+    }
 }

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/drawing/SkavraView.h"
+#include "tests/support/DialogUser.h"
 
 namespace {
 
@@ -120,4 +122,57 @@ TEST(SkavraView, IsTheDrawingItShows)
     std::string path = testing::TempDir() + "skavra_view.svg";
     EXPECT_TRUE(view.WriteViewSvg(path.c_str()));
     std::remove(path.c_str());
+}
+
+namespace {
+
+constexpr UINT IDD_VIEW = 30401;
+constexpr int IDC_VIEW = 17094;
+
+class ViewDialog : public CDialog {
+public:
+    ViewDialog() : CDialog(IDD_VIEW)
+    {
+        static const BOOL bRegistered = AfxRegisterDialogTemplate(AFX_DLGTEMPLATE{
+            IDD_VIEW,
+            "View",
+            "굴림",
+            9,
+            285,
+            297,
+            DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU,
+            {
+                {IDC_VIEW, DLGITEM_CONTROL, "Custom1", 96, 22, 185, 180, WS_BORDER, CSkavraView::szClassName},
+                {IDOK, DLGITEM_DEFPUSHBUTTON, "확인", 189, 276, 45, 16},
+            },
+        });
+        EXPECT_TRUE(bRegistered);
+    }
+    CSkavraView m_ctrlSectionView{1};
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override { DDX_SkvControl(pDX, IDC_VIEW, m_ctrlSectionView); }
+};
+
+}  // namespace
+
+TEST(SkavraView, TakesTheCustomControlOfItsDialogEachTimeItOpens)
+{
+    std::vector<HWND> seen;
+    ScopedDialogUser user([&](CDialog& d) {
+        auto& dlg = static_cast<ViewDialog&>(d);
+        CWnd* pItem = d.GetDlgItem(IDC_VIEW);
+        ASSERT_EQ(pItem, &dlg.m_ctrlSectionView);  // the view is the control's object
+        seen.push_back(pItem->m_hWnd);
+        EXPECT_EQ(dlg.m_ctrlSectionView.GetViewWidth(), 185);
+        EXPECT_EQ(dlg.m_ctrlSectionView.GetViewHeight(), 180);
+        AfxUserClick(d, IDOK);
+    });
+    ViewDialog dlg;
+    ASSERT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.m_ctrlSectionView.GetSafeHwnd(), nullptr);
+    EXPECT_EQ(dlg.m_ctrlSectionView.GetViewWidth(), 370);  // its own size again
+    ASSERT_EQ(dlg.DoModal(), IDOK);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_NE(seen[0], seen[1]);
 }

@@ -1,0 +1,177 @@
+// A progress dialog whose job runs on a worker: the worker sends progress
+// steps to the dialog's bar and posts IDOK to close it.
+#include <gtest/gtest.h>
+
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "platform/afx/afx.h"
+#include "tests/support/DialogUser.h"
+#include "util/ThreadWork.h"
+
+namespace {
+
+constexpr UINT IDD_PROGRESS = 30301;
+constexpr int IDC_PROGRESS = 401;
+
+void RegisterProgressTemplate()
+{
+    static const BOOL bRegistered = AfxRegisterDialogTemplate(AFX_DLGTEMPLATE{
+        IDD_PROGRESS,
+        "출력중...",
+        "굴림",
+        9,
+        227,
+        25,
+        WS_POPUP | WS_CAPTION | DS_MODALFRAME | DS_SETFONT,
+        {
+            {IDC_PROGRESS, DLGITEM_CONTROL, "Progress1", 7, 7, 213, 11, WS_BORDER | PBS_SMOOTH, "msctls_progress32"},
+        },
+    });
+    ASSERT_TRUE(bRegistered);
+}
+
+// The bar, recording every step it gets and the thread it gets it on.
+class RecordingBar : public CProgressCtrl {
+public:
+    struct Step {
+        int nPosBefore;
+        std::thread::id thread;
+    };
+    std::vector<Step> Steps()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_steps;
+    }
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        LRESULT result = CProgressCtrl::WindowProc(message, wParam, lParam);
+        if (message == PBM_STEPIT) {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_steps.push_back(Step{static_cast<int>(result), std::this_thread::get_id()});
+        }
+        return result;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<Step> m_steps;
+};
+
+// Sets the bar up in OnInitDialog and starts the job; the job steps the bar
+// nSteps times by SendMessage and then posts IDOK to the dialog.
+class ProgressDialog : public CDialog, public CThreadWork {
+public:
+    // The job's results go to *pResults when given, so that they can be read
+    // after the dialog is gone.
+    explicit ProgressDialog(int nSteps, std::vector<LRESULT>* pResults = nullptr, BOOL* pPosted = nullptr)
+        : CDialog(IDD_PROGRESS), m_nSteps(nSteps), m_pResults(pResults ? pResults : &m_results),
+          m_pPosted(pPosted ? pPosted : &m_bPosted)
+    {
+        RegisterProgressTemplate();
+    }
+    ~ProgressDialog() override { Wait(); }  // the job uses the members below
+
+    UINT DoWork() override
+    {
+        for (int i = 0; i < m_nSteps; ++i)
+            m_pResults->push_back(m_ctrlProgress.SendMessage(PBM_STEPIT));
+        *m_pPosted = ::PostMessage(m_hWnd, WM_COMMAND, IDOK, 0);
+        return 7;
+    }
+
+    RecordingBar m_ctrlProgress;
+    const int m_nSteps;
+    std::vector<LRESULT> m_results;  // the job's, read once it has ended
+    BOOL m_bPosted = FALSE;
+    BOOL m_bBegun = FALSE;
+    std::vector<LRESULT>* const m_pResults;
+    BOOL* const m_pPosted;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override { DDX_Control(pDX, IDC_PROGRESS, m_ctrlProgress); }
+    BOOL OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        m_ctrlProgress.SendMessage(PBM_SETRANGE, 0, MAKELPARAM(0, static_cast<WORD>(m_nSteps)));
+        m_ctrlProgress.SendMessage(PBM_SETSTEP, 1);
+        m_ctrlProgress.SendMessage(PBM_SETPOS, 0);
+        m_bBegun = Begin(nullptr, 0);
+        return TRUE;
+    }
+};
+
+}  // namespace
+
+TEST(ThreadWorkDialog, EveryStepArrivesInOrderAndThePostedOkClosesTheDialog)
+{
+    struct Case {
+        const char* name;
+        int nSteps;
+        BOOL bUser;
+    } const cases[] = {
+        {"no user", 50, FALSE},
+        {"a user that lets it run", 50, TRUE},
+        {"no steps", 0, FALSE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int nPosAtEnd = -1;
+        ScopedDialogUser user(c.bUser ? AFX_DIALOG_USER([&](CDialog& d) {
+            EXPECT_EQ(AfxUserWait(d), IDOK);
+            nPosAtEnd = static_cast<ProgressDialog&>(d).m_ctrlProgress.GetPos();
+        })
+                                      : AFX_DIALOG_USER());
+        ProgressDialog dlg(c.nSteps);
+        EXPECT_EQ(dlg.DoModal(), IDOK);
+        ASSERT_TRUE(dlg.m_bBegun);
+        dlg.Wait();
+        EXPECT_EQ(dlg.m_nResult, 7u);
+        EXPECT_TRUE(dlg.m_bPosted);
+
+        std::vector<RecordingBar::Step> steps = dlg.m_ctrlProgress.Steps();
+        ASSERT_EQ(steps.size(), static_cast<size_t>(c.nSteps));
+        for (int i = 0; i < c.nSteps; ++i) {
+            EXPECT_EQ(steps[static_cast<size_t>(i)].nPosBefore, i);
+            EXPECT_EQ(steps[static_cast<size_t>(i)].thread, std::this_thread::get_id());  // the dialog's thread
+            EXPECT_EQ(dlg.m_results[static_cast<size_t>(i)], i);
+        }
+        if (c.bUser) {
+            EXPECT_EQ(nPosAtEnd, c.nSteps);
+        }
+        EXPECT_EQ(dlg.m_ctrlProgress.GetSafeHwnd(), nullptr);
+    }
+}
+
+TEST(ThreadWorkDialog, ADialogClosedWhileItsJobStillSendsDoesNotDeadlock)
+{
+    // Escape closes the dialog after three steps; the job, blocked on or
+    // about to send its next step, is released by the closing, its later
+    // steps go nowhere, and the destructor's wait for it returns.
+    const int nSteps = 1000;
+    std::vector<LRESULT> results;
+    BOOL bPosted = TRUE;
+    {
+        ScopedDialogUser user([](CDialog& d) {
+            auto& dlg = static_cast<ProgressDialog&>(d);
+            while (dlg.m_ctrlProgress.GetPos() < 3)
+                AfxPumpMessage(d.m_hWnd, TRUE);
+            EXPECT_TRUE(AfxUserKey(d, VK_ESCAPE));
+        });
+        ProgressDialog dlg(nSteps, &results, &bPosted);
+        EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+        EXPECT_FALSE(IsWindow(dlg.m_hWnd));
+    }  // the destructor waits for the job
+    ASSERT_EQ(results.size(), static_cast<size_t>(nSteps));
+    size_t nDelivered = 0;
+    while (nDelivered < results.size() && results[nDelivered] == static_cast<LRESULT>(nDelivered))
+        ++nDelivered;
+    EXPECT_GE(nDelivered, 3u);
+    EXPECT_LT(nDelivered, static_cast<size_t>(nSteps));
+    for (size_t i = nDelivered; i < results.size(); ++i)
+        ASSERT_EQ(results[i], 0) << i;  // the window was gone
+    EXPECT_FALSE(bPosted);
+}
