@@ -165,16 +165,21 @@ TEST(Clothoid, EveryCoordinateToFullPrecisionAcrossTheSwitches)
     // A from a tight ramp (30 m) to a high-speed railway (2 km), in mm.
     for (double a : {30e3, 50e3, 100e3, 250e3, 700e3, 2000e3}) {
         const double a2 = a * a;
-        for (double tau : taus) {
-            const double s = std::sqrt(2 * a2 * tau);
-            double x, y;
+        // The point at s, each coordinate against the quadrature; true if both hold.
+        auto expectPoint = [&](double s, double& x, double& y) {
             GetClothoidXy(a2, s, x, y);
             long double qx, qy;
             GaussQuadrature(a2, s, qx, qy);
-            EXPECT_LE(std::fabs(x - static_cast<double>(qx)), 1e-15 * std::fabs(static_cast<double>(qx)))
-                << "A " << a << ", tau " << tau;
-            EXPECT_LE(std::fabs(y - static_cast<double>(qy)), 1e-15 * std::fabs(static_cast<double>(qy)))
-                << "A " << a << ", tau " << tau;
+            const bool bX = std::fabs(x - static_cast<double>(qx)) <= 1e-15 * std::fabs(static_cast<double>(qx));
+            const bool bY = std::fabs(y - static_cast<double>(qy)) <= 1e-15 * std::fabs(static_cast<double>(qy));
+            EXPECT_TRUE(bX) << "A " << a << ", s " << s << ": x " << x << " against " << static_cast<double>(qx);
+            EXPECT_TRUE(bY) << "A " << a << ", s " << s << ": y " << y << " against " << static_cast<double>(qy);
+            return bX && bY;
+        };
+        double x, y;
+        for (double tau : taus) {
+            const double s = std::sqrt(2 * a2 * tau);
+            expectPoint(s, x, y);
             double xn, yn;
             GetClothoidXy(a2, -s, xn, yn);
             EXPECT_EQ(xn, -x);
@@ -182,16 +187,8 @@ TEST(Clothoid, EveryCoordinateToFullPrecisionAcrossTheSwitches)
         }
         // And at lengths evenly spread up to the turn of pi / 2.
         const int nSteps = 300;
-        for (int i = 1; i <= nSteps; ++i) {
-            const double s = std::sqrt(2 * a2 * halfPi) * i / nSteps;
-            double x, y;
-            GetClothoidXy(a2, s, x, y);
-            long double qx, qy;
-            GaussQuadrature(a2, s, qx, qy);
-            ASSERT_LE(std::fabs(x - static_cast<double>(qx)), 1e-15 * std::fabs(static_cast<double>(qx)))
-                << "A " << a << ", s " << s;
-            ASSERT_LE(std::fabs(y - static_cast<double>(qy)), 1e-15 * std::fabs(static_cast<double>(qy)))
-                << "A " << a << ", s " << s;
-        }
+        for (int i = 1; i <= nSteps; ++i)
+            if (!expectPoint(std::sqrt(2 * a2 * halfPi) * i / nSteps, x, y))
+                break;
     }
 }
