@@ -6,6 +6,7 @@
 
 #include "catalogue/DialogBeamDB.h"
 #include "support/DialogUser.h"
+#include "support/DrawingDims.h"
 #include "support/SvgRender.h"
 
 namespace {
@@ -49,33 +50,9 @@ void ExpectLines(const std::vector<Seg>& got, const std::vector<Seg>& want)
     }
 }
 
-// One dimension read back: its chain side (from the line's place), length
-// and texts.
-struct Dim {
-    double x1, y1, x2, y2;
-    std::string upper, lower;
-};
+using Dim = DrawnDim;
 
-std::vector<Dim> Dims(const CSkavraBase& skv)
-{
-    std::map<long, Dim> byGroup;
-    std::vector<long> order;
-    for (INT_PTR i = 0; i < skv.GetEntityCount(); ++i) {
-        const CSkavraEntity& e = skv.GetEntity(i);
-        if (e.m_nRole == CSkavraEntity::ROLE_DIM_LINE) {
-            order.push_back(e.m_nGroup);
-            Dim& d = byGroup[e.m_nGroup];
-            d.x1 = e.m_pts[0].x, d.y1 = e.m_pts[0].y, d.x2 = e.m_pts[1].x, d.y2 = e.m_pts[1].y;
-        } else if (e.m_nRole == CSkavraEntity::ROLE_DIM_TEXT) {
-            (e.m_nAlignVert == CSkavraEntity::VALIGN_TOP ? byGroup[e.m_nGroup].lower : byGroup[e.m_nGroup].upper) =
-                e.m_sText.GetString();
-        }
-    }
-    std::vector<Dim> dims;
-    for (long g : order)
-        dims.push_back(byGroup[g]);
-    return dims;
-}
+std::vector<Dim> Dims(const CSkavraBase& skv) { return DrawnDims(skv); }
 
 // A dimension expected: its length along its chain and its texts.
 struct WantDim {
@@ -89,7 +66,7 @@ void ExpectDims(const std::vector<Dim>& got, const std::vector<WantDim>& want)
     ASSERT_EQ(got.size(), want.size());
     for (size_t i = 0; i < want.size(); ++i) {
         SCOPED_TRACE(std::to_string(i) + " " + want[i].upper + want[i].lower);
-        EXPECT_NEAR(std::fabs(got[i].x2 - got[i].x1) + std::fabs(got[i].y2 - got[i].y1), want[i].len, 1e-9);
+        EXPECT_NEAR((got[i].b - got[i].a).GetLength(), want[i].len, 1e-9);
         EXPECT_EQ(got[i].upper, want[i].upper);
         EXPECT_EQ(got[i].lower, want[i].lower);
     }
@@ -214,15 +191,15 @@ TEST(BeamSectionPreview, DimensionsWithAndWithoutTheNarrowParts)
         // The chains start at the section's corners: the top and the heights
         // at the top flange's left edge, the bottom at the bottom flange's.
         const double WU = c.s->GetWidthUpper(), WL = c.s->GetWidthLower(), H = c.s->GetHeightBeam();
-        EXPECT_NEAR(dims[0].x1, -WU / 2, 1e-9);
-        EXPECT_GT(dims[0].y1, 0);
-        EXPECT_NEAR(dims[nTop].x1, -WL / 2, 1e-9);
-        EXPECT_LT(dims[nTop].y1, -H);
-        EXPECT_LT(dims[nTop + nBottom].x1, -WU / 2);
-        EXPECT_NEAR(dims[nTop + nBottom].y1, -H, 1e-9);
+        EXPECT_NEAR(dims[0].a.x, -WU / 2, 1e-9);
+        EXPECT_GT(dims[0].a.y, 0);
+        EXPECT_NEAR(dims[nTop].a.x, -WL / 2, 1e-9);
+        EXPECT_LT(dims[nTop].a.y, -H);
+        EXPECT_LT(dims[nTop + nBottom].a.x, -WU / 2);
+        EXPECT_NEAR(dims[nTop + nBottom].a.y, -H, 1e-9);
         // Totals one tier out.
-        EXPECT_GT(dims[nTop - 1].y1, dims[0].y1);
-        EXPECT_LT(dims.back().x1, dims[nTop + nBottom].x1);
+        EXPECT_GT(dims[nTop - 1].a.y, dims[0].a.y);
+        EXPECT_LT(dims.back().a.x, dims[nTop + nBottom].a.x);
     }
 }
 

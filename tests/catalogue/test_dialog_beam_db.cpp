@@ -12,6 +12,7 @@
 #include "catalogue/DialogBeamDB.h"
 #include "platform/controlbar/KyFileDialogBase.h"
 #include "support/Bytes.h"
+#include "support/DialogTemplate.h"
 #include "support/DialogUser.h"
 
 namespace {
@@ -122,15 +123,7 @@ TEST(CDialogBeamDB, TemplateHoldsTheResource)
     EXPECT_EQ(p->dwStyle & (WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME),
               WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME);
 
-    struct Item {
-        UINT nID;
-        AFX_DLGITEM_KIND nKind;
-        const char* text;
-        short x, y, cx, cy;
-        DWORD dwStyle;
-        const char* cls;
-    };
-    const Item expected[] = {
+    ExpectDlgItems(*p, {
         {1427, DLGITEM_COMBOBOX, "", 4, 3, 111, 118, CBS_DROPDOWNLIST | WS_VSCROLL, ""},
         {17099, DLGITEM_STATIC, "Static", 119, 6, 91, 8, 0, ""},
         {1172, DLGITEM_COMBOBOX, "", 233, 3, 48, 54, CBS_DROPDOWNLIST, ""},
@@ -152,22 +145,7 @@ TEST(CDialogBeamDB, TemplateHoldsTheResource)
         {17103, DLGITEM_AUTOCHECKBOX, "전체단면", 143, 279, 43, 10, 0, ""},
         {IDOK, DLGITEM_DEFPUSHBUTTON, "확인", 189, 276, 45, 16, 0, ""},
         {IDCANCEL, DLGITEM_PUSHBUTTON, "취소", 236, 276, 45, 16, 0, ""},
-    };
-    ASSERT_EQ(p->items.size(), std::size(expected));
-    for (size_t i = 0; i < std::size(expected); ++i) {
-        SCOPED_TRACE(i);
-        const AFX_DLGITEMTEMPLATE& item = p->items[i];
-        const Item& e = expected[i];
-        EXPECT_EQ(item.nID, e.nID);
-        EXPECT_EQ(item.nKind, e.nKind);
-        EXPECT_EQ(Text(item.strText), e.text);
-        EXPECT_EQ(item.x, e.x);
-        EXPECT_EQ(item.y, e.y);
-        EXPECT_EQ(item.cx, e.cx);
-        EXPECT_EQ(item.cy, e.cy);
-        EXPECT_EQ(item.dwStyle, e.dwStyle);
-        EXPECT_EQ(Text(item.strClass), e.cls);
-    }
+    });
     // The section choice's entries come with the template.
     ASSERT_EQ(p->items[2].initEntries.size(), 2u);
     EXPECT_EQ(Text(p->items[2].initEntries[0]), "중앙부");
