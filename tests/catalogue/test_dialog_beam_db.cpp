@@ -325,7 +325,7 @@ TEST(CDialogBeamDB, TheNameListReadsTheCheckBoxTheSectionChoiceDoesNot)
         ASSERT_TRUE(AfxUserCheck(d, 17103, FALSE));
         ASSERT_TRUE(AfxUserSelect(d, 1172, 1));
         EXPECT_TRUE(d.m_bAllSection);
-        EXPECT_EQ(static_cast<CButton*>(d.GetDlgItem(17103))->GetCheck(), BST_CHECKED);
+        EXPECT_EQ(::SendMessage(d.GetDlgItem(17103)->m_hWnd, BM_GETCHECK, 0, 0), BST_CHECKED);
         AfxUserClick(d, IDOK);
     });
 }
@@ -543,7 +543,7 @@ TEST(CDialogBeamDB, ATruncatedFileLeavesTheImportWithTheGirdersReadShown)
     CQuenorOptionStd std;
     const std::string path = TempPath("dialog_beam_db_truncated.sec");
     Bytes whole = SectionFileOf(db.m_arrBeamIpcRoad, 0, 16);
-    whole.resize(whole.size() - 3);  // the last girder is cut short
+    whole.erase(whole.end() - 3, whole.end());  // the last girder is cut short
     WriteFile(path, whole);
     Chooser chooser(path);
     CDialogBeamDB dlg(&std, &db, 2, FALSE, nullptr);
