@@ -218,12 +218,32 @@ void CGuardWall::GetTvGuardWall(CKorvaneData* pBri, CTwinVectorArray& arr, doubl
                                 int nOpt, int bClosed) const
 {
     GetTvGuardWallBase(arr, bRound, bClosed);
-    if (!pBri)
-        return;
+    if (pBri)
+        SeatGuardWall(*pBri, arr, sta, vAng, nOpt);
 
+    // The closed form needs no model: without one the outline at the origin
+    // is closed.
+    const INT_PTR nItem = arr.GetSize();
+    const INT_PTR nFirst = std::trunc(m_dD) != 0 ? 1 : 0;
+    if (bClosed != 0 && nItem > nFirst) {
+        CTwinVectorArray kept;
+        for (INT_PTR i = nFirst; i < nItem; ++i)
+            kept.Add(arr[i]);
+        CTwinVector close;
+        close.m_v1 = arr[nItem - 1].m_v2;
+        close.m_v2 = arr[nFirst].m_v1;
+        close.m_v1.z = 0;
+        close.m_v2.z = 0;
+        kept.Add(close);
+        arr = kept;
+    }
+}
+
+void CGuardWall::SeatGuardWall(CKorvaneData& bri, CTwinVectorArray& arr, double sta, CDPoint vAng, int nOpt) const
+{
     // A section line along the alignment has no skew ratio: x stays as it is.
     const double rate = vAng.y != 0 ? vAng.y : 1;
-    const CDPoint xyL = pBri->GetXySlabHDanLeft(sta, vAng, m_nNumberHDan, nOpt);
+    const CDPoint xyL = bri.GetXySlabHDanLeft(sta, vAng, m_nNumberHDan, nOpt);
     const INT_PTR nItem = arr.GetSize();
     for (INT_PTR i = 0; i < nItem; ++i) {
         CTwinVector& tv = arr[i];
@@ -233,8 +253,8 @@ void CGuardWall::GetTvGuardWall(CKorvaneData* pBri, CTwinVectorArray& arr, doubl
         }
     }
 
-    const CDPoint pL = pBri->GetXySlabUpperActByDistAngle(sta, arr[1].m_v1.x, vAng, nOpt);
-    const CDPoint pR = pBri->GetXySlabUpperActByDistAngle(sta, arr[13].m_v2.x, vAng, nOpt);
+    const CDPoint pL = bri.GetXySlabUpperActByDistAngle(sta, arr[1].m_v1.x, vAng, nOpt);
+    const CDPoint pR = bri.GetXySlabUpperActByDistAngle(sta, arr[13].m_v2.x, vAng, nOpt);
     // The base sits on the higher slab point; a dike stands 150 above it.
     const bool bDike = IsTypeHDanRoadRailDike() && !m_bRail;
     const double dy = std::max(pL.y, pR.y) - xyL.y - (bDike ? GetHeight() - 150 : 0);
@@ -253,19 +273,5 @@ void CGuardWall::GetTvGuardWall(CKorvaneData* pBri, CTwinVectorArray& arr, doubl
             SetXy(arr[1].m_v1, pL);
         }
         SetXy(arr[0].m_v1, xyL);
-    }
-
-    if (bClosed != 0) {
-        const INT_PTR nFirst = std::trunc(m_dD) != 0 ? 1 : 0;
-        CTwinVectorArray kept;
-        for (INT_PTR i = nFirst; i < nItem; ++i)
-            kept.Add(arr[i]);
-        CTwinVector close;
-        close.m_v1 = arr[nItem - 1].m_v2;
-        close.m_v2 = arr[nFirst].m_v1;
-        close.m_v1.z = 0;
-        close.m_v2.z = 0;
-        kept.Add(close);
-        arr = kept;
     }
 }

@@ -116,9 +116,12 @@ public:
     void GetTvGuardWallBase(CTwinVectorArray& arr, int bRound, int bClosed) const;
     void GetTvFootwayBase(CTwinVectorArray& arr, int bRound, int bClosed) const;
     // The outline seated on the slab of pBri at station sta in the section
-    // line of skew direction vAng ((0, 1) square).
+    // line of skew direction vAng ((0, 1) square); with a NULL pBri the
+    // outline at the origin. bClosed closes either.
     void GetTvGuardWall(CKorvaneData* pBri, CTwinVectorArray& arr, double sta, CDPoint vAng, int bRound, int nOpt,
                         int bClosed) const;
+    // Moves the outline at the origin onto the slab (GetTvGuardWall).
+    void SeatGuardWall(CKorvaneData& bri, CTwinVectorArray& arr, double sta, CDPoint vAng, int nOpt) const;
 
     // Dimensions of the profile on a drawing (barrier/GuardWallDim.cpp). Each
     // draws into a child of pSkv and merges it into pSkv; a NULL drawing gets

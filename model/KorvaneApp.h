@@ -1,6 +1,8 @@
 // The project object a host keeps: the project model with its geometry.
 #pragma once
 
+#include <vector>
+
 #include "model/KorvaneData.h"
 
 class CBeamData;
@@ -340,6 +342,9 @@ private:
     void PscTopOf(long nSeg, long nSpan, long nG, PscTop& t) const;
     double PscTopAt(const PscTop& t, double dist, BOOL bUpper, CStdioFile* pFile) const;
 
+    // The axis of a girder over a segment's spans (model/AxisOfGirder.h).
+    class AxisOfGirder;
+
     // --- cross beam helpers ---------------------------------------------------------
     // The span record of span nSpan of segment nSeg.
     CSpanData& SpanAt(long nSeg, long nSpan) const;
@@ -353,6 +358,11 @@ private:
     // --- girder elevation helpers ---------------------------------------------------
     // The segment of a support side and the span of it the side names.
     const CSegData& SegAtSide(long nJijum, long nSide, long& nSpan) const;
+    // The girders whose axes may come nearest to offset dis on the square
+    // section through q along D at sta (bNeed, one per girder, all set on
+    // entry); the others are cleared.
+    void NearGirderCandidates(const CLineInfo& base, double sta, CDPoint q, CDPoint D, double dis,
+                              std::vector<AxisOfGirder>& axes, std::vector<bool>& bNeed) const;
     // Station (0 without a foot) and offset of xy on an alignment.
     static void StaDisOn(const CLineInfo& line, CDPoint xy, double& sta, double& dis);
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/CallStations.h"
 #include "model/BeamData.h"
 #include "model/KorvaneApp.h"
 #include "model/SegData.h"
@@ -176,6 +177,7 @@ CDPoint CKorvaneApp::GetPointCrossOnBeamCenter(long nSeg, long nSpan, long nG, l
 CDPoint CKorvaneApp::GetPointCrossBeamPlan(long nSeg, long nSpan, long nG, long nCross, long nPos,
                                            BOOL bAtThisGirder) const
 {
+    const CallStations calls(*this);
     const CSegData* pSeg = GetSegData(nSeg);
     const CSpanData& span = SpanAt(nSeg, nSpan);
     if (pSeg->IsPSC()) {

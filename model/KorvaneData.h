@@ -71,6 +71,15 @@ public:
     BOOL IsSkew() const;
     double GetRadiusMinTotalBridge() const;
     BOOL IsLineSimpleOne() const { return 0; }
+    // The first support (of 0 .. m_nQtyJigan - 1) whose station is sta or
+    // after it, else m_nQtyJigan; and the support whose station on the
+    // support line at offset dis lies nearest to sta, the first on a tie.
+    // Both are what a scan of the supports in order finds, whatever order
+    // the stations are in (a host may be in the middle of editing them).
+    // Within one call of a whole-bridge member (a bridge seat, a girder top,
+    // a node list) the supports' stations are read once: while they do not
+    // decrease, the lookups of that call search them by halves, which finds
+    // the scan's answer; otherwise they scan. Nothing is kept after the call.
     long GetNumJijumBySta(double sta) const;
     long GetNumJijumByNearest(double sta, double dis) const;
 
@@ -472,6 +481,11 @@ public:
     static constexpr int nArchiveVersion = 7;
 
 protected:
+    // The supports' stations of one call of a whole-bridge member, read on
+    // the first lookup by station and dropped when the outermost such call
+    // returns (model/CallStations.h).
+    class CallStations;
+
     // A girder number read against the fixed girder table of a support side;
     // CInvalidArgException outside it.
     static long GirderAt(long nG);

@@ -1,7 +1,9 @@
 // Support numbering, support angles and the lookups of segments, spans and
 // supports by number or station.
+#include <algorithm>
 #include <cmath>
 
+#include "model/CallStations.h"
 #include "model/JijumData.h"
 #include "model/KorvaneData.h"
 #include "model/ObjArray.h"
@@ -115,8 +117,86 @@ double CKorvaneData::GetRadiusMinTotalBridge() const
     return m_pLineInfoApp->GetRadiusMin(GetStationBridgeStt(), GetStationBridgeEnd());
 }
 
+// --- the stations of one call -----------------------------------------------------
+
+thread_local const CKorvaneData::CallStations* CKorvaneData::CallStations::s_pInnermost = NULL;
+
+CKorvaneData::CallStations::CallStations(const CKorvaneData& data) : m_data(data), m_pOuter(s_pInnermost)
+{
+    s_pInnermost = this;
+}
+
+CKorvaneData::CallStations::~CallStations() { s_pInnermost = m_pOuter; }
+
+const CKorvaneData::CallStations* CKorvaneData::CallStations::For(const CKorvaneData& data)
+{
+    // The outermost call on this project reads for all the inner ones.
+    const CallStations* pFound = NULL;
+    for (const CallStations* p = s_pInnermost; p; p = p->m_pOuter)
+        if (&p->m_data == &data)
+            pFound = p;
+    return pFound && pFound->Read() ? pFound : NULL;
+}
+
+bool CKorvaneData::CallStations::Read() const
+{
+    if (m_bRead)
+        return m_bSorted;
+    m_bRead = true;
+    const long nLast = m_data.LastJijumToVisit(m_data.m_nQtyJigan);
+    if (nLast < 0)
+        return m_bSorted = false;
+    m_sta.reserve(static_cast<size_t>(nLast) + 1);
+    for (long i = 0; i <= nLast; ++i) {
+        const CJijumData* pJ = m_data.GetJijum(i);
+        if (!pJ || !std::isfinite(pJ->m_dStation) || (i > 0 && !(m_sta.back() <= pJ->m_dStation)))
+            return m_bSorted = false;
+        m_sta.push_back(pJ->m_dStation);
+    }
+    return m_bSorted = true;
+}
+
+long CKorvaneData::CallStations::FirstAtOrAfter(double sta) const
+{
+    const long nLast = m_data.LastJijumToVisit(m_data.m_nQtyJigan - 1);
+    if (std::isnan(sta) || nLast < 0)
+        return m_data.m_nQtyJigan;
+    const auto end = m_sta.begin() + (nLast + 1);
+    const auto it = std::lower_bound(m_sta.begin(), end, sta);
+    return it == end ? m_data.m_nQtyJigan : static_cast<long>(it - m_sta.begin());
+}
+
+long CKorvaneData::CallStations::Nearest(double sta) const
+{
+    if (std::isnan(sta))
+        return 0;  // the scan keeps the first support
+    const long n = static_cast<long>(m_sta.size());
+    const long p = static_cast<long>(std::lower_bound(m_sta.begin(), m_sta.end(), sta) - m_sta.begin());
+    if (p == 0)
+        return 0;
+    // Distances fall towards p - 1 and rise from p; the scan keeps the
+    // first support of the smallest one, which lies left of p when the left
+    // side has it (with equal distances over a run of supports).
+    const double dL = std::fabs(m_sta[p - 1] - sta);
+    if (p < n && std::fabs(m_sta[p] - sta) < dL)
+        return p;
+    long lo = 0, hi = p - 1;
+    while (lo < hi) {
+        const long mid = lo + (hi - lo) / 2;
+        if (std::fabs(m_sta[mid] - sta) <= dL)
+            hi = mid;
+        else
+            lo = mid + 1;
+    }
+    return lo;
+}
+
+// --- lookups by station -----------------------------------------------------------
+
 long CKorvaneData::GetNumJijumBySta(double sta) const
 {
+    if (const CallStations* pCall = CallStations::For(*this))
+        return pCall->FirstAtOrAfter(sta);
     for (long i = 0; i <= LastJijumToVisit(m_nQtyJigan - 1); ++i) {
         const CJijumData* pJ = GetJijum(i);
         if (pJ && pJ->m_dStation >= sta)
@@ -127,6 +207,9 @@ long CKorvaneData::GetNumJijumBySta(double sta) const
 
 long CKorvaneData::GetNumJijumByNearest(double sta, double dis) const
 {
+    if (dis == 0)
+        if (const CallStations* pCall = CallStations::For(*this))
+            return pCall->Nearest(sta);
     long nNearest = 0;
     double dMin = 0;
     bool bFound = false;
@@ -134,7 +217,10 @@ long CKorvaneData::GetNumJijumByNearest(double sta, double dis) const
         const CJijumData* pJ = GetJijum(i);
         if (!pJ)
             continue;
-        const double s = m_pLineInfoApp->GetStationByScInLine(pJ->m_dStation, dis, GetAngOnJijum(i), 0);
+        // On the base alignment itself the support line meets it at the
+        // support's station.
+        const double s =
+            dis == 0 ? pJ->m_dStation : m_pLineInfoApp->GetStationByScInLine(pJ->m_dStation, dis, GetAngOnJijum(i), 0);
         const double d = std::fabs(s - sta);
         if (!bFound || d < dMin) {
             bFound = true;

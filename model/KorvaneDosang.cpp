@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/CallStations.h"
 #include "model/DeckAt.h"
 #include "model/GuardWall.h"
 #include "model/HDanData.h"
@@ -308,6 +309,7 @@ void CKorvaneData::AsconNodesWithoutRail(DeckAt& deck, CDPoint* xy) const
 
 double CKorvaneData::GetXyAsconActByStation(CDPoint* xy, double sta) const
 {
+    const CallStations calls(*this);
     DeckAt deck(*this, sta);
     return AsconNodes(deck, xy);
 }
@@ -334,6 +336,7 @@ double CKorvaneData::AsconNodes(DeckAt& deck, CDPoint* xy) const
 
 double CKorvaneData::GetElAsconActByStationWithoutEL(double sta, double dis) const
 {
+    const CallStations calls(*this);
     DeckAt deck(*this, sta);
     const long seg = deck.Seg();
     if (!HDanAt(seg) || dis == GetDisBaseElevation(seg))

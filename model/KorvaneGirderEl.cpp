@@ -4,7 +4,10 @@
 // the road surface and the straight top of a PSC girder with its report.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "model/CallStations.h"
+#include "model/AxisOfGirder.h"
 #include "model/BeamData.h"
 #include "model/HDanData.h"
 #include "model/JijumData.h"
@@ -50,6 +53,7 @@ void CKorvaneApp::StaDisOn(const CLineInfo& line, CDPoint xy, double& sta, doubl
 
 double CKorvaneApp::GetElevationAsconFlangeUpperLeftOrRigh(long nJijum, long nSide, double sta, double dis) const
 {
+    const CallStations calls(*this);
     long k = 0;
     const CSegData& seg = SegAtSide(nJijum, nSide, k);
     const CSpanData* pSpan = seg.GetSpan(k);
@@ -62,27 +66,107 @@ double CKorvaneApp::GetElevationAsconFlangeUpperLeftOrRigh(long nJijum, long nSi
     if (nQty == 0)
         return kFar;
 
+    const bool bAll = seg.GetHDanData().m_bLevelSlabLower && nQty != 1;
     std::vector<double> dg(nQty);
     long nNear = 0;
     double dNear = kFar;
-    for (long g = 0; g < nQty; ++g) {
-        dg[g] = GetDisGirderFromCenLine(nSeg, sta, CDPoint(0, 1), g);
+    auto offer = [&](long g) {
         if (std::fabs(dg[g] - dis) < dNear) {
             dNear = std::fabs(dg[g] - dis);
             nNear = g;
+        }
+    };
+    if (seg.IsBeamBridge() && IsBeamTypeSpan(seg.m_nJijumStt)) {
+        // GetDisGirderFromCenLine on the square section, with the axes read
+        // once for every girder.
+        const CLineInfo& base = LineBaseRef();
+        const CDPoint D = base.GetAngleAzimuth(sta).Rotate(CDPoint(0, 1));
+        const CDPoint q = base.GetXyLine(sta);
+        AxisOfGirder::Spans spans(*this, seg);
+        std::vector<AxisOfGirder> axes;
+        axes.reserve(nQty);
+        for (long g = 0; g < nQty; ++g)
+            axes.emplace_back(spans, g);
+        spans.ReadTogether(nQty);
+        std::vector<bool> bNeed(nQty, true);
+        if (!bAll)
+            NearGirderCandidates(base, sta, q, D, dis, axes, bNeed);
+        for (long g = 0; g < nQty; ++g) {
+            if (!bNeed[g])
+                continue;
+            dg[g] = axes[g].Offset(q, D);
+            offer(g);
+        }
+    } else {
+        for (long g = 0; g < nQty; ++g) {
+            dg[g] = GetDisGirderFromCenLine(nSeg, sta, CDPoint(0, 1), g);
+            offer(g);
         }
     }
     auto lowest = [&](long g, double w) {
         return std::min(GetElAsconActByStationWithoutEL(sta, dg[g] - w - r),
                         GetElAsconActByStationWithoutEL(sta, dg[g] + w + r));
     };
-    if (seg.GetHDanData().m_bLevelSlabLower && nQty != 1) {
+    if (bAll) {
         double el = kFar;
         for (long g = 0; g < nQty; ++g)
             el = std::min(el, lowest(g, pSpan->GetBeamData(g)->GetWidthUpper() / 2));
         return el;
     }
     return lowest(nNear, seg.IsPF() ? 0 : pSpan->GetBeamData(nNear)->GetWidthUpper() / 2);
+}
+
+// The girder nearest to an offset is the first whose offset on the square
+// section line comes closest. A girder's crossing lies in a range along the
+// line that its shoes bound (AxisOfGirder::Reach); along the square line
+// through the base alignment the offset is the distance along it with the
+// sign turned (offsets grow to the right, the line runs to the left). A
+// girder whose closest possible offset is farther than some girder's
+// farthest one can neither be the nearest nor tie with it, and its exact
+// offset is not needed. Where that reading of the offsets cannot be vouched
+// for (an engine that reads the line otherwise, a curve tighter than four
+// times the reach, a range without a bound) every girder is needed.
+void CKorvaneApp::NearGirderCandidates(const CLineInfo& base, double sta, CDPoint q, CDPoint D, double dis,
+                                       std::vector<AxisOfGirder>& axes, std::vector<bool>& bNeed) const
+{
+    const long nQty = static_cast<long>(bNeed.size());
+    if (nQty < 2)
+        return;
+    const double lenD = D.GetLength();
+    if (!(lenD > 0) || !std::isfinite(lenD))
+        return;
+    const CDPoint n = D * (1 / lenD);
+    std::vector<double> lo(nQty, 0), hi(nQty, 0);
+    double tMax = 0;
+    for (long g = 0; g < nQty; ++g) {
+        double a = 0, b = 0;
+        const int nReach = axes[g].Reach(q, n, a, b);
+        if (nReach < 0)
+            return;
+        if (nReach == 0)
+            continue;  // no crossing: the offset is exactly 0
+        const double e = 1e-3 + 1e-9 * (std::fabs(a) + std::fabs(b));
+        lo[g] = -b - e;
+        hi[g] = -a + e;
+        tMax = std::max({tMax, std::fabs(lo[g]), std::fabs(hi[g])});
+    }
+    if (!std::isfinite(tMax))
+        return;
+    const double t = std::max(tMax, 1000.0);
+    if (!(std::fabs(base.GetDisMatchVerticalByXy(q + n * t) + t) <= 1e-3))
+        return;
+    const double R = base.GetRadiusMin(sta - 2 * t, sta + 2 * t);
+    if (!(R == 0 || R > 4 * t))
+        return;
+    double U = kFar;
+    for (long g = 0; g < nQty; ++g)
+        U = std::min(U, std::max(std::fabs(lo[g] - dis), std::fabs(hi[g] - dis)));
+    if (!(U < kFar))
+        return;
+    for (long g = 0; g < nQty; ++g) {
+        const double lower = dis < lo[g] ? lo[g] - dis : (dis > hi[g] ? dis - hi[g] : 0);
+        bNeed[g] = !(lower > U);
+    }
 }
 
 double CKorvaneApp::GetThickSlabAsconOnJijum(long nJijum, long nSide, double sta, double dis) const
@@ -92,6 +176,7 @@ double CKorvaneApp::GetThickSlabAsconOnJijum(long nJijum, long nSide, double sta
 
 double CKorvaneApp::GetElevationGirderTop(long nJijum, long nSide, double sta, double dis) const
 {
+    const CallStations calls(*this);
     long k = 0;
     const CSegData& seg = SegAtSide(nJijum, nSide, k);
     const double E = GetElAsconActByStationWithoutEL(sta, dis) + m_pLineInfoApp->GetElevationPlanEl(sta);
@@ -107,6 +192,7 @@ double CKorvaneApp::GetElevationGirderTop(long nJijum, long nSide, double sta, d
 
 double CKorvaneApp::GetElevationGirderTop(long nSeg, long nSpan, long nG, double x) const
 {
+    const CallStations calls(*this);
     const long j = JijumOfSpan(nSeg, nSpan);
     const CSegData* pSeg = GetSegData(nSeg);
     const CDPoint jong = GetDirBeamJong(nSeg, nSpan, nG);
@@ -149,6 +235,7 @@ double CKorvaneApp::GetHeightGirder(long nJijum, long nSide, long nG) const
 
 double CKorvaneApp::GetElevationOnBridgeSeatTop(long nRow, long nJijum, long nSide, double dDeduct) const
 {
+    const CallStations calls(*this);
     long k = 0;
     const CSegData& seg = SegAtSide(nJijum, nSide, k);
     const CJijumData* pJ = JijumSideAt(nJijum, nSide);
@@ -254,6 +341,7 @@ double CKorvaneApp::PscTopAt(const PscTop& t, double dist, BOOL bUpper, CStdioFi
 
 double CKorvaneApp::GetHeightJongGeoPscBeamMax(long nSeg, long nSpan, long nG) const
 {
+    const CallStations calls(*this);
     const CBeamData& beam = BeamAt(JijumOfSpan(nSeg, nSpan), nG);
     PscTop t;
     PscTopOf(nSeg, nSpan, nG, t);

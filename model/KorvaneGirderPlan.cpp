@@ -6,8 +6,10 @@
 #include <cmath>
 #include <vector>
 
+#include "model/CallStations.h"
 #include "model/BeamArrange.h"
 #include "model/BeamData.h"
+#include "model/AxisOfGirder.h"
 #include "model/HDanData.h"
 #include "model/JijumData.h"
 #include "model/KorvaneApp.h"
@@ -196,112 +198,262 @@ double CKorvaneApp::GetLengthBetweenBeamToBeam(long nSeg, long nSpan, long nG) c
     return (GetXyBeamSttEnd(j + 1, nG, 1, 0) - GetXyBeamSttEnd(j, nG, 0, 0)).GetLength();
 }
 
+// --- the girder axis of a section line ----------------------------------------------------
+
+namespace {
+
+// The margin of the stand-in bounds (mm): far above the rounding of plane
+// coordinates and the tolerance of the segment test.
+constexpr double kSlack = 1.0;
+
+}  // namespace
+
+CKorvaneApp::AxisOfGirder::Spans::Spans(const CKorvaneApp& a, const CSegData& seg) : app(a)
+{
+    j0 = seg.m_nJijumStt;
+    const long j1 = seg.m_nJijumEnd;
+    if (j1 < j0)
+        return;
+    bEmpty = j1 == j0;
+    // A segment of one support has one vertex and no piece, but its girder
+    // is still read.
+    nSpan = std::max(j1 - j0, 1L);
+    stt.resize(nSpan);
+    end.resize(nSpan);
+    spans.resize(nSpan);
+    bMissing.assign(CJijumData::nMaxGirder, false);
+    nBeams = CJijumData::nMaxGirder;
+    auto side = [&](long j, long nSide, Side& out) {
+        out.pJ = app.JijumSideAt(j, nSide);
+        const CSegData* pSeg = app.GetSegDataByJijum(j, nSide);
+        out.bBeam = pSeg && pSeg->IsBeamBridge();
+    };
+    for (long i = 0; i < nSpan; ++i) {
+        const long j = j0 + i;
+        if (j < 0 || j >= app.m_nQtyJigan)
+            AfxThrowInvalidArgException();
+        const CSpanData* pSpan = app.GetSpanAtSeg(j);
+        if (!pSpan)
+            AfxThrowInvalidArgException();
+        spans[i] = pSpan;
+        side(j, 1, stt[i]);
+        side(j + 1, 0, end[i]);
+        const long nSize = static_cast<long>(std::min<INT_PTR>(pSpan->m_arrBeam.GetSize(), CJijumData::nMaxGirder));
+        nBeams = std::min(nBeams, nSize);
+        for (long k = 0; k < nSize; ++k)
+            if (!pSpan->m_arrBeam[k])
+                bMissing[k] = true;
+    }
+}
+
+CKorvaneApp::AxisOfGirder::AxisOfGirder(const Spans& spans, long nG) : m_spans(spans), m_nG(nG)
+{
+    const long k = GirderAt(nG);
+    if (spans.nSpan > 0 && (k >= spans.nBeams || spans.bMissing[k]))
+        AfxThrowInvalidArgException();
+}
+
+CKorvaneApp::AxisOfGirder::Piece CKorvaneApp::AxisOfGirder::Spans::Read(long k, long i) const
+{
+    // GetXyShoe for a girder bridge reads the girder table; anything else
+    // goes through it.
+    auto shoe = [&](const Side& side, long j, long nSide) {
+        if (side.bBeam)
+            return side.pJ->m_xyShoe[nSide][k];
+        return app.GetXyShoe(j, nSide, k);
+    };
+    const CBeamData* pBeam = spans[i]->GetBeamData(k);
+    const long j = j0 + i;
+    Piece p;
+    p.p1 = shoe(stt[i], j, 1);
+    p.p2 = shoe(end[i], j + 1, 0);
+    p.u = (p.p2 - p.p1).Unit();
+    const double H = std::fabs(pBeam->m_pSectionMid->GetHeightBeam());
+    p.rStt = std::fabs(pBeam->m_dLenGirderToShoeStt) + H;
+    p.rEnd = std::fabs(pBeam->m_dLenGirderToShoeEnd) + H;
+    return p;
+}
+
+const CKorvaneApp::AxisOfGirder::Piece* CKorvaneApp::AxisOfGirder::Spans::Together(long k, long i) const
+{
+    if (k >= nTogether)
+        return NULL;
+    if (together.empty())
+        together.reserve(static_cast<size_t>(nSpan) * static_cast<size_t>(nTogether));
+    for (; nRead <= i; ++nRead)
+        for (long g = 0; g < nTogether; ++g)
+            together.push_back(Read(g, nRead));
+    return &together[static_cast<size_t>(i) * static_cast<size_t>(nTogether) + static_cast<size_t>(k)];
+}
+
+const CKorvaneApp::AxisOfGirder::Piece& CKorvaneApp::AxisOfGirder::PieceAt(long i)
+{
+    if (const Piece* p = m_spans.Together(m_nG, i))
+        return *p;
+    while (static_cast<long>(m_pieces.size()) <= i)
+        m_pieces.push_back(m_spans.Read(m_nG, static_cast<long>(m_pieces.size())));
+    return m_pieces[i];
+}
+
+const CKorvaneApp::AxisOfGirder::Ends& CKorvaneApp::AxisOfGirder::EndsOf(long i)
+{
+    for (const Ends& e : m_ends)
+        if (e.i == i)
+            return e;
+    Ends e;
+    e.i = i;
+    m_spans.app.XyBeamEnds(m_spans.j0 + i, m_nG, 1, e.eStt, e.eEnd);
+    m_ends.push_back(e);
+    return m_ends.back();
+}
+
+// Axis vertex v (0 .. nSpan), exactly as the rule builds it.
+CDPoint CKorvaneApp::AxisOfGirder::Vertex(long v)
+{
+    const long n = m_spans.nSpan;
+    if (v == 0) {
+        const Ends e = EndsOf(0);
+        return e.eStt - (e.eEnd - e.eStt).Unit() * kAxisReach;
+    }
+    if (v == n) {
+        const Ends e = EndsOf(n - 1);
+        return e.eEnd + (e.eEnd - e.eStt).Unit() * kAxisReach;
+    }
+    const CDPoint a = EndsOf(v - 1).eEnd;
+    return (a + EndsOf(v).eStt) * 0.5;
+}
+
+// The stand-in of vertex v, and how far the vertex may lie from it across
+// the line of unit direction n (d) and along it (t); false when there is no
+// bound. A girder end lies on its chord, so the vertex moves along the
+// chords of its spans only. An end vertex follows its girder's direction,
+// which is the chord's while the chord is longer than both girder-end
+// lengths together (up to rounding over the far reach).
+bool CKorvaneApp::AxisOfGirder::StandIn(long v, CDPoint n, CDPoint& xy, double& d, double& t)
+{
+    const long nSpan = m_spans.nSpan;
+    if (v == 0 || v == nSpan) {
+        const Piece& p = PieceAt(v == 0 ? 0 : nSpan - 1);
+        xy = v == 0 ? p.p1 - p.u * kAxisReach : p.p2 + p.u * kAxisReach;
+        if (!((p.p2 - p.p1).GetLength() > p.rStt + p.rEnd + kSlack))
+            return false;
+        const double r = v == 0 ? p.rStt : p.rEnd;
+        d = std::fabs(CrossXy(n, p.u)) * r + kAxisReach * 1e-9 + kSlack;
+        t = std::fabs(DotXy(n, p.u)) * r + kAxisReach * 1e-9 + kSlack;
+        return std::isfinite(d) && std::isfinite(t);
+    }
+    const Piece a = PieceAt(v - 1), b = PieceAt(v);
+    xy = (a.p2 + b.p1) * 0.5;
+    d = (std::fabs(CrossXy(n, a.u)) * a.rEnd + std::fabs(CrossXy(n, b.u)) * b.rStt) / 2 + kSlack;
+    t = (std::fabs(DotXy(n, a.u)) * a.rEnd + std::fabs(DotXy(n, b.u)) * b.rStt) / 2 + kSlack;
+    return std::isfinite(d) && std::isfinite(t);
+}
+
+bool CKorvaneApp::AxisOfGirder::MayCross(double dA, double dB, double rho)
+{
+    return !((dA > rho && dB > rho) || (dA < -rho && dB < -rho));
+}
+
+double CKorvaneApp::AxisOfGirder::Offset(CDPoint q, CDPoint D)
+{
+    if (m_spans.bEmpty)
+        return 0;
+    const double lenD = D.GetLength();
+    const bool bPrune = lenD > 0 && std::isfinite(lenD);
+    const CDPoint n = bPrune ? D * (1 / lenD) : CDPoint(0, 0);
+    // Pieces before the first that Reach found crossable cannot be crossed.
+    const long vFirst = bPrune ? std::max(m_nFirst, 1L) : 1;
+    CDPoint sPrev, sCur;
+    double dPrev = 0, tPrev = 0, dCur = 0, tCur = 0;
+    bool bPrev = StandIn(vFirst - 1, n, sPrev, dPrev, tPrev);
+    for (long v = vFirst; v <= m_spans.nSpan; ++v) {
+        const bool bCur = StandIn(v, n, sCur, dCur, tCur);
+        const bool bTest = !bPrune || !bPrev || !bCur ||
+                           MayCross(CrossXy(n, sPrev - q), CrossXy(n, sCur - q), std::max(dPrev, dCur));
+        if (bTest) {
+            CDPoint xy;
+            if (GetXyMatchSegAndLine(Vertex(v - 1), Vertex(v), q, D, &xy))
+                return m_spans.app.LineBaseRef().GetDisMatchVerticalByXy(xy);
+        }
+        sPrev = sCur;
+        dPrev = dCur;
+        tPrev = tCur;
+        bPrev = bCur;
+    }
+    return 0;
+}
+
+int CKorvaneApp::AxisOfGirder::Reach(CDPoint q, CDPoint n, double& lo, double& hi)
+{
+    if (m_spans.bEmpty)
+        return 0;
+    bool bAny = false;
+    CDPoint sPrev, sCur;
+    double dPrev = 0, tPrev = 0, dCur = 0, tCur = 0;
+    if (!StandIn(0, n, sPrev, dPrev, tPrev))
+        return -1;
+    // Sides of the line that some vertex so far lies on for certain: once
+    // vertices lie on both, the axis between them crosses the line, and no
+    // later piece can hold the first crossing.
+    auto sideOf = [&](const CDPoint& xy, double d) {
+        const double c = CrossXy(n, xy - q);
+        return c > d ? 1 : (c < -d ? -1 : 0);
+    };
+    bool bBelow = sideOf(sPrev, dPrev) < 0, bAbove = sideOf(sPrev, dPrev) > 0;
+    for (long v = 1; v <= m_spans.nSpan; ++v) {
+        if (!StandIn(v, n, sCur, dCur, tCur))
+            return -1;
+        const double rho = std::max(dPrev, dCur);
+        const double dA = CrossXy(n, sPrev - q), dB = CrossXy(n, sCur - q);
+        if (MayCross(dA, dB, rho)) {
+            // The crossing lies where the piece may come within rho of the
+            // line, and may move along the line by the larger t bound.
+            double s0 = 0, s1 = 1;
+            if (dB != dA) {
+                const double sa = (-rho - dA) / (dB - dA), sb = (rho - dA) / (dB - dA);
+                s0 = std::max(0.0, std::min(sa, sb));
+                s1 = std::min(1.0, std::max(sa, sb));
+            }
+            const double tA = DotXy(n, sPrev - q), tB = DotXy(n, sCur - q);
+            const double t0 = tA + s0 * (tB - tA), t1 = tA + s1 * (tB - tA);
+            const double tau = std::max(tPrev, tCur);
+            const double a = std::min(t0, t1) - tau, b = std::max(t0, t1) + tau;
+            if (!std::isfinite(a) || !std::isfinite(b))
+                return -1;
+            lo = bAny ? std::min(lo, a) : a;
+            hi = bAny ? std::max(hi, b) : b;
+            if (!bAny)
+                m_nFirst = v;
+            bAny = true;
+        }
+        const int nSide = sideOf(sCur, dCur);
+        bBelow = bBelow || nSide < 0;
+        bAbove = bAbove || nSide > 0;
+        if (bBelow && bAbove)
+            break;
+        sPrev = sCur;
+        dPrev = dCur;
+        tPrev = tCur;
+    }
+    if (!bAny)
+        m_nFirst = m_spans.nSpan + 1;
+    return bAny ? 1 : 0;
+}
+
 // --- girder offsets ---------------------------------------------------------------------------
 
-// The girder axis is a polyline: from far before the first girder start
-// through the girder's start, the midpoints between the girder ends at every
-// inner support and its last end to far beyond; the offset is taken where the
-// section line first crosses it. A girder end lies on its span's shoe chord,
-// at most |girder end to shoe| + |girder height| beyond the shoe (the slope
-// only shortens the first and scales the second by less than one), so every
-// axis vertex lies within a known distance of a point the shoes give. A
-// piece of the axis is worked out exactly (with the girder slopes of its
-// spans) only when its bounding piece of the shoe polyline comes that close
-// to the section line; the others cannot be crossed.
 double CKorvaneApp::GetDisGirderFromCenLine(long nSeg, double sta, CDPoint vAng, long nG) const
 {
+    const CallStations calls(*this);
     const CLineInfo& base = LineBaseRef();
     const CSegData* pSeg = GetSegData(nSeg);
     const CDPoint D = base.GetAngleAzimuth(sta).Rotate(vAng);
     const CDPoint q = base.GetXyLine(sta);
 
     if (pSeg->IsBeamBridge() && IsBeamTypeSpan(pSeg->m_nJijumStt)) {
-        const long j0 = pSeg->m_nJijumStt, j1 = pSeg->m_nJijumEnd;
-        if (j1 < j0)
-            return 0;
-        const long k = GirderAt(nG);
-        // Spans of the axis; a segment of one support has one point and no
-        // piece, but its girder is still read.
-        const long nSpan = std::max(j1 - j0, 1L);
-        struct Span {
-            CDPoint p1, p2, u;
-            double rStt = 0, rEnd = 0;
-            bool bEnds = false;
-            CDPoint eStt, eEnd;
-        };
-        std::vector<Span> spans(nSpan);
-        for (long i = 0; i < nSpan; ++i) {
-            Span& sp = spans[i];
-            const CBeamData& beam = BeamAt(j0 + i, nG);
-            sp.p1 = GetXyShoe(j0 + i, 1, k);
-            sp.p2 = GetXyShoe(j0 + i + 1, 0, k);
-            sp.u = (sp.p2 - sp.p1).Unit();
-            const double H = std::fabs(beam.m_pSectionMid->GetHeightBeam());
-            sp.rStt = std::fabs(beam.m_dLenGirderToShoeStt) + H;
-            sp.rEnd = std::fabs(beam.m_dLenGirderToShoeEnd) + H;
-        }
-        if (j1 == j0)
-            return 0;
-        auto ends = [&](long i) -> Span& {
-            Span& sp = spans[i];
-            if (!sp.bEnds) {
-                XyBeamEnds(j0 + i, nG, 1, sp.eStt, sp.eEnd);
-                sp.bEnds = true;
-            }
-            return sp;
-        };
-        // Axis vertex v (0 .. nSpan), exactly as the rule builds it.
-        auto vertex = [&](long v) {
-            if (v == 0) {
-                const Span& sp = ends(0);
-                return sp.eStt - (sp.eEnd - sp.eStt).Unit() * kAxisReach;
-            }
-            if (v == nSpan) {
-                const Span& sp = ends(nSpan - 1);
-                return sp.eEnd + (sp.eEnd - sp.eStt).Unit() * kAxisReach;
-            }
-            return (ends(v - 1).eEnd + ends(v).eStt) * 0.5;
-        };
-        // Its stand-in from the shoes, and how far the vertex may lie from
-        // it (negative: no bound, the piece is always worked out). An end
-        // vertex follows the direction of its girder, which is the chord's
-        // while the chord is longer than both girder-end lengths together.
-        constexpr double kSlack = 1.0;
-        auto standIn = [&](long v, double& r) {
-            if (v == 0 || v == nSpan) {
-                const Span& sp = spans[v == 0 ? 0 : nSpan - 1];
-                r = -1;
-                if ((sp.p2 - sp.p1).GetLength() > sp.rStt + sp.rEnd + kSlack)
-                    r = (v == 0 ? sp.rStt : sp.rEnd) + kAxisReach * 1e-9 + kSlack;
-                return v == 0 ? sp.p1 - sp.u * kAxisReach : sp.p2 + sp.u * kAxisReach;
-            }
-            r = (spans[v - 1].rEnd + spans[v].rStt) / 2 + kSlack;
-            return (spans[v - 1].p2 + spans[v].p1) * 0.5;
-        };
-        const double lenD = D.GetLength();
-        const bool bPrune = lenD > 0 && std::isfinite(lenD);
-        const CDPoint n = bPrune ? D * (1 / lenD) : CDPoint(0, 0);
-        double rPrev = 0;
-        CDPoint sPrev = standIn(0, rPrev);
-        for (long v = 1; v <= nSpan; ++v) {
-            double r = 0;
-            const CDPoint sCur = standIn(v, r);
-            bool bTest = true;
-            if (bPrune && rPrev >= 0 && r >= 0) {
-                const double rho = std::max(rPrev, r);
-                const double dA = CrossXy(n, sPrev - q), dB = CrossXy(n, sCur - q);
-                if ((dA > rho && dB > rho) || (dA < -rho && dB < -rho))
-                    bTest = false;
-            }
-            if (bTest) {
-                CDPoint xy;
-                if (GetXyMatchSegAndLine(vertex(v - 1), vertex(v), q, D, &xy))
-                    return base.GetDisMatchVerticalByXy(xy);
-            }
-            sPrev = sCur;
-            rPrev = r;
-        }
-        return 0;
+        const AxisOfGirder::Spans spans(*this, *pSeg);
+        AxisOfGirder axis(spans, nG);
+        return axis.Offset(q, D);
     }
 
     const CJijumData* pJ = JijumAt(pSeg->m_nJijumStt);

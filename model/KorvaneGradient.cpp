@@ -3,6 +3,7 @@
 // girder, and for a PSC girder laid from a shoe station along its alignment.
 #include <cmath>
 
+#include "model/CallStations.h"
 #include "model/BeamArrange.h"
 #include "model/BeamData.h"
 #include "model/JijumData.h"
@@ -20,6 +21,7 @@ double RateOf(double g) { return std::sqrt(g * g + 1); }
 
 double CKorvaneData::GetGiulJongByXy(CDPoint xy1, CDPoint xy2, int bProfile, int bPave) const
 {
+    const CallStations calls(*this);
     if ((!bProfile && !bPave) || (xy1.x == xy2.x && xy1.y == xy2.y))
         return 0;
     const CLineInfo& base = LineBaseRef();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/CallStations.h"
 #include "model/DeckAt.h"
 #include "model/GuardWall.h"
 #include "model/HDanData.h"
@@ -347,6 +348,7 @@ long CKorvaneData::GetNumSlabNodeAct(double sta, long n, int nOpt) const
 
 void CKorvaneData::GetXySlabUpperAct(double sta, CDPoint vAng, CDPoint* xyNodes, int nOpt) const
 {
+    const CallStations calls(*this);
     DeckAt deck(*this, sta);
     SlabUpperNodes(deck, vAng, xyNodes, nOpt);
 }
@@ -489,6 +491,7 @@ CDPoint CKorvaneData::GetXySlabUpperActByDistAngle(double sta, double dist, CDPo
 int CKorvaneData::SlabSurfaceByPointAngle(double sta, CDPoint vAngSec, CDPoint xy, CDPoint vDir, CDPoint& xyOut,
                                           int nOpt, BOOL bExtend, BOOL bCenEl, double dDrop) const
 {
+    const CallStations calls(*this);
     DeckAt deck(*this, sta);
     CDPoint nodes[kMaxNode];
     SlabUpperNodes(deck, vAngSec, nodes, nOpt);

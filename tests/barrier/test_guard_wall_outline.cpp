@@ -474,3 +474,29 @@ TEST(GuardWallOutline, RoadDikeStandsAboveTheHigherFoot)
     EXPECT_NEAR(arr[19].m_v2.x, kNode[1] + 150, 1e-6);
     EXPECT_NEAR(arr[19].m_v2.y, yHigh + 70, 1e-6);
 }
+
+TEST(GuardWallOutline, ClosedWithoutAModelClosesTheOutlineAtTheOrigin)
+{
+    // D 0 keeps item 0; D 30 drops it. The closing item runs from the end of
+    // the last item back to the start of the first one kept.
+    for (const double D : {0.0, 30.0}) {
+        SCOPED_TRACE(D);
+        CGuardWall g;
+        Profile(g, D, 0, 120, 70, 230, 0, 205, 175, 970);
+        CTwinVectorArray base, arr;
+        g.GetTvGuardWallBase(base, 1, 1);
+        g.GetTvGuardWall(nullptr, arr, 0, CDPoint(0, 1), 1, 0, 1);
+        const INT_PTR nFirst = D != 0 ? 1 : 0;
+        ASSERT_EQ(arr.GetSize(), base.GetSize() - nFirst + 1);
+        for (INT_PTR i = 0; i + 1 < arr.GetSize(); ++i) {
+            EXPECT_EQ(arr[i].m_v1.x, base[i + nFirst].m_v1.x) << i;
+            EXPECT_EQ(arr[i].m_v2.y, base[i + nFirst].m_v2.y) << i;
+        }
+        const CTwinVector& close = arr[arr.GetSize() - 1];
+        EXPECT_STREQ(close.m_sInfo.GetString(), "");
+        EXPECT_EQ(close.m_v1.x, base[base.GetSize() - 1].m_v2.x);
+        EXPECT_EQ(close.m_v1.y, base[base.GetSize() - 1].m_v2.y);
+        EXPECT_EQ(close.m_v2.x, base[nFirst].m_v1.x);
+        EXPECT_EQ(close.m_v2.y, base[nFirst].m_v1.y);
+    }
+}
