@@ -123,4 +123,25 @@ void Clothoid(benchmark::State& state)
 BENCHMARK_TEMPLATE(Clothoid, GetClothoidXy)->Name("BM_ClothoidAccurate");
 BENCHMARK_TEMPLATE(Clothoid, TruncatedClothoid)->Name("BM_ClothoidTruncatedSeries");
 
+// The accurate point over the longest transition roads and railways use, a
+// quarter turn (spiral angles up to pi / 2), and beyond it to 3 rad.
+void ClothoidUpTo(benchmark::State& state, double dTauMax)
+{
+    const double a2 = 100000.0 * 100000.0;
+    const double sMax = std::sqrt(2 * a2 * dTauMax);
+    double s = 0, x, y;
+    for (auto _ : state) {
+        s += 0.00997 * sMax;
+        if (s > sMax)
+            s -= sMax;
+        GetClothoidXy(a2, s, x, y);
+        benchmark::DoNotOptimize(x);
+        benchmark::DoNotOptimize(y);
+    }
+}
+void BM_ClothoidAccurateQuarterTurn(benchmark::State& state) { ClothoidUpTo(state, 1.5707963267948966); }
+void BM_ClothoidAccurateBeyond(benchmark::State& state) { ClothoidUpTo(state, 3.0); }
+BENCHMARK(BM_ClothoidAccurateQuarterTurn);
+BENCHMARK(BM_ClothoidAccurateBeyond);
+
 }  // namespace

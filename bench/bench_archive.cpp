@@ -6,6 +6,7 @@
 // station on that project; and the automatic shoe placement of every span.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -231,6 +232,34 @@ void BM_PlainReadFile(benchmark::State& state)
 }
 BENCHMARK(BM_PlainReadFile)->Unit(benchmark::kMillisecond);
 
+// The same bytes written into a new file in one write, which grows the file
+// once, and in the archive's 4 KB pieces, which grow it as storing does.
+void BM_PlainWriteNewFile(benchmark::State& state)
+{
+    const std::vector<BYTE>& bytes = Large().bytes;
+    for (auto _ : state) {
+        CMemFile f;
+        f.Write(bytes.data(), static_cast<UINT>(bytes.size()));
+        benchmark::DoNotOptimize(f.GetData());
+    }
+    SetBytes(state);
+}
+BENCHMARK(BM_PlainWriteNewFile)->Unit(benchmark::kMillisecond);
+
+void BM_PlainWriteNewFileInPieces(benchmark::State& state)
+{
+    const std::vector<BYTE>& bytes = Large().bytes;
+    const size_t nPiece = 4096;
+    for (auto _ : state) {
+        CMemFile f;
+        for (size_t at = 0; at < bytes.size(); at += nPiece)
+            f.Write(bytes.data() + at, static_cast<UINT>(std::min(nPiece, bytes.size() - at)));
+        benchmark::DoNotOptimize(f.GetData());
+    }
+    SetBytes(state);
+}
+BENCHMARK(BM_PlainWriteNewFileInPieces)->Unit(benchmark::kMillisecond);
+
 // The same bytes read through an archive as doubles, one value at a time:
 // the archive's own cost per value, without any record.
 void BM_PlainReadDoubles(benchmark::State& state)
@@ -240,13 +269,15 @@ void BM_PlainReadDoubles(benchmark::State& state)
     for (auto _ : state) {
         f.SeekToBegin();
         CArchive ar(&f, CArchive::load);
-        double sum = 0;
+        // Four sums, so that the additions do not time the loop.
+        double sum[4] = {0, 0, 0, 0};
         for (size_t i = 0; i < n; ++i) {
             double d;
             ar >> d;
-            sum += d;
+            sum[i % 4] += d;
         }
-        benchmark::DoNotOptimize(sum);
+        double total = sum[0] + sum[1] + sum[2] + sum[3];
+        benchmark::DoNotOptimize(total);
     }
     SetBytes(state);
 }

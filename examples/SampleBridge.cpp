@@ -47,22 +47,20 @@ void DefineAlignment(CLineInfoApp& line)
     line.SetDataIp(sMsg);
 }
 
-}  // namespace
-
-void DefineCrossSection(CHDanData& hdan)
+// Elements of the given widths and types falling 2 % to the edges, each with
+// its default guard wall, under 80 mm of pavement on a 240 mm slab.
+void DefineElements(CHDanData& hdan, const double* dWidth, const long* nType, int nQty)
 {
-    const double dWidth[] = {450, 11100, 450};
-    const long nType[] = {1, 0, 1};
-    hdan.m_nQtyHDan = 3;
-    for (int i = 0; i < 3; ++i) {
+    hdan.m_nQtyHDan = nQty;
+    for (int i = 0; i < nQty; ++i) {
         hdan.m_dLengthHDan[i] = dWidth[i];
         hdan.m_nTypeHDan[i] = nType[i];
         hdan.m_dSlopeHDan[i] = -0.02;
     }
     hdan.m_dThickPave = 80;
     hdan.m_dThickSlab = 240;
-    MakeObjArray<CGuardWall>(3, hdan.m_arrGuardWall);
-    for (int i = 0; i < 3; ++i) {
+    MakeObjArray<CGuardWall>(nQty, hdan.m_arrGuardWall);
+    for (int i = 0; i < nQty; ++i) {
         CGuardWall* pGW = static_cast<CGuardWall*>(hdan.m_arrGuardWall[i]);
         pGW->m_nType = nType[i];
         pGW->m_nNumberHDan = i;
@@ -70,6 +68,15 @@ void DefineCrossSection(CHDanData& hdan)
         pGW->m_dWidthHDan = dWidth[i];
         pGW->SetDataDefaultGuardWall(hdan.m_dThickPave);
     }
+}
+
+}  // namespace
+
+void DefineCrossSection(CHDanData& hdan)
+{
+    const double dWidth[] = {450, 11100, 450};
+    const long nType[] = {1, 0, 1};
+    DefineElements(hdan, dWidth, nType, 3);
 }
 
 const CBeamData* FindPscRoadGirder(const CBeamDB& db, double dLen)
@@ -245,23 +252,7 @@ void DefineViaductSection(CHDanData& hdan, double dWidth)
     const double dLane = (dWidth - 900 - 1000) / 2;
     const double dLen[] = {450, dLane, 1000, dLane, 450};
     const long nType[] = {1, 0, 0, 0, 1};
-    hdan.m_nQtyHDan = 5;
-    for (int i = 0; i < 5; ++i) {
-        hdan.m_dLengthHDan[i] = dLen[i];
-        hdan.m_nTypeHDan[i] = nType[i];
-        hdan.m_dSlopeHDan[i] = -0.02;
-    }
-    hdan.m_dThickPave = 80;
-    hdan.m_dThickSlab = 240;
-    MakeObjArray<CGuardWall>(5, hdan.m_arrGuardWall);
-    for (int i = 0; i < 5; ++i) {
-        CGuardWall* pGW = static_cast<CGuardWall*>(hdan.m_arrGuardWall[i]);
-        pGW->m_nType = nType[i];
-        pGW->m_nNumberHDan = i;
-        pGW->m_bLeftGuardFence = i == 0;
-        pGW->m_dWidthHDan = dLen[i];
-        pGW->SetDataDefaultGuardWall(hdan.m_dThickPave);
-    }
+    DefineElements(hdan, dLen, nType, 5);
 }
 
 }  // namespace

@@ -23,6 +23,12 @@ class CSpanData;
 
 class CKorvaneApp::AxisOfGirder {
 public:
+    // A span's shoes, chord direction and girder-end bounds for one girder.
+    struct Piece {
+        CDPoint p1, p2, u;
+        double rStt, rEnd;
+    };
+
     // The support records of the segment's spans, read once for every
     // girder of a call.
     struct Spans {
@@ -40,6 +46,17 @@ public:
         // missing in any span.
         long nBeams = 0;
         std::vector<bool> bMissing;
+
+        // Girders 0 .. nGirders - 1 read their pieces span by span, all
+        // girders of a span together (after their axes have been made).
+        void ReadTogether(long nGirders) { nTogether = nGirders; }
+        const Piece* Together(long k, long i) const;
+        Piece Read(long k, long i) const;
+
+    private:
+        long nTogether = 0;
+        mutable long nRead = 0;
+        mutable std::vector<Piece> together;
     };
 
     // Refuses a girder that some span has no record of, as reading the
@@ -55,12 +72,6 @@ public:
     int Reach(CDPoint q, CDPoint n, double& lo, double& hi);
 
 private:
-    // A span's shoes, chord direction and girder-end bounds, read when a
-    // scan first reaches it.
-    struct Piece {
-        CDPoint p1, p2, u;
-        double rStt, rEnd;
-    };
     struct Ends {
         long i;
         CDPoint eStt, eEnd;

@@ -1,5 +1,7 @@
 #include "model/BeamData.h"
 
+#include "model/RecordFields.h"
+
 template long MakeObjArray<CBeamData>(long n, CObArray& arr);
 template long CopyObjArray<CBeamData>(CObArray& target, const CObArray& source);
 template void SerializeObjArray<CBeamData>(CArchive& ar, CObArray& arr);
@@ -199,23 +201,11 @@ double CBeamSection::GetSectionInfo(long nKind) const
 
 void CBeamSection::Serialize(CArchive& ar)
 {
-    if (ar.IsStoring()) {
-        ar << nArchiveVersion;
-        ar << m_nType;
-        ar << m_dU1 << m_dU2 << m_dU3;
-        ar << m_dH1 << m_dH2 << m_dH3 << m_dH4 << m_dH5 << m_dH6;
-        ar << m_dL1 << m_dD11 << m_dD12;
-        ar << m_dD13 << m_dD14 << m_dD15 << m_dD16;
-        return;
-    }
-    int nVersion;
-    ar >> nVersion;
-    ar >> m_nType;
-    ar >> m_dU1 >> m_dU2 >> m_dU3;
-    ar >> m_dH1 >> m_dH2 >> m_dH3 >> m_dH4 >> m_dH5 >> m_dH6;
-    ar >> m_dL1 >> m_dD11 >> m_dD12;
-    if (nVersion >= 1)
-        ar >> m_dD13 >> m_dD14 >> m_dD15 >> m_dD16;
+    int nVersion = nArchiveVersion;
+    ArchiveFields(ar, nVersion, m_nType, m_dU1, m_dU2, m_dU3, m_dH1, m_dH2, m_dH3, m_dH4, m_dH5, m_dH6, m_dL1,
+                  m_dD11, m_dD12);
+    if (ar.IsStoring() || nVersion >= 1)
+        ArchiveFields(ar, m_dD13, m_dD14, m_dD15, m_dD16);
 }
 
 // --- CBeamData --------------------------------------------------------------------
@@ -324,42 +314,23 @@ void CBeamData::SetDataDefault()
 
 void CBeamData::Serialize(CArchive& ar)
 {
-    if (ar.IsStoring()) {
+    const BOOL bStoring = ar.IsStoring();
+    if (bStoring)
         m_nVersion = nArchiveVersion;
-        ar << m_nVersion;
-        m_pSectionDanbu->Serialize(ar);
-        m_pSectionMid->Serialize(ar);
-        ar << m_sName << m_sNote;
-        ar << m_bFlag;
-        ar << m_dLenBeam;
-        ar << m_nQtyCrossBeam;
-        ar << m_dLenGirderToShoeStt << m_dLenGirderToShoeEnd;
-        ar << m_dBeamValue1 << m_dBeamValue2;
-        ar << m_dValuePsc1 << m_dValuePsc2;
-        ar << m_dLenDanbuStt << m_dLenTransitionStt << m_dLenDanbuEnd << m_dLenTransitionEnd;
-        ar << m_dWidthCrossBeam << m_dLenHunchCrossBeam;
-        for (double d : m_dDisCrossBeam)
-            ar << d;
-    } else {
-        ar >> m_nVersion;
-        m_pSectionDanbu->Serialize(ar);
-        m_pSectionMid->Serialize(ar);
-        ar >> m_sName >> m_sNote;
-        ar >> m_bFlag;
-        ar >> m_dLenBeam;
-        ar >> m_nQtyCrossBeam;
-        ar >> m_dLenGirderToShoeStt >> m_dLenGirderToShoeEnd;
-        if (m_nVersion >= 1)
-            ar >> m_dBeamValue1 >> m_dBeamValue2;
-        else
-            m_dBeamValue1 = m_dBeamValue2 = 50;
-        ar >> m_dValuePsc1;
-        if (m_nVersion >= 2)
-            ar >> m_dValuePsc2;
-        ar >> m_dLenDanbuStt >> m_dLenTransitionStt >> m_dLenDanbuEnd >> m_dLenTransitionEnd;
-        ar >> m_dWidthCrossBeam >> m_dLenHunchCrossBeam;
-        for (double& d : m_dDisCrossBeam)
-            ar >> d;
-    }
+    ArchiveFields(ar, m_nVersion);
+    m_pSectionDanbu->Serialize(ar);
+    m_pSectionMid->Serialize(ar);
+    ArchiveFields(ar, m_sName, m_sNote);
+    ArchiveFields(ar, m_bFlag, m_dLenBeam, m_nQtyCrossBeam, m_dLenGirderToShoeStt, m_dLenGirderToShoeEnd);
+    if (bStoring || m_nVersion >= 1)
+        ArchiveFields(ar, m_dBeamValue1, m_dBeamValue2);
+    else
+        m_dBeamValue1 = m_dBeamValue2 = 50;
+    ArchiveFields(ar, m_dValuePsc1);
+    if (bStoring || m_nVersion >= 2)
+        ArchiveFields(ar, m_dValuePsc2);
+    ArchiveFields(ar, m_dLenDanbuStt, m_dLenTransitionStt, m_dLenDanbuEnd, m_dLenTransitionEnd, m_dWidthCrossBeam,
+                  m_dLenHunchCrossBeam);
+    ArchiveDoubles(ar, m_dDisCrossBeam, nMaxCrossBeam);
     m_arrPoint.Serialize(ar);
 }

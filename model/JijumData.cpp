@@ -106,8 +106,21 @@ void CJijumData::Serialize(CArchive& ar)
             if (!bStoring && version < 2)
                 continue;
             ArchiveFields(ar, m_nQtyBearing[s][k]);
-            for (long b = 0; b < nBearing; ++b)
-                ArchiveFields(ar, m_xyBearing[s][k][b], m_dDisBearing[s][k][b]);
+            // x, y and offset of each bearing, as one table.
+            CDPoint* xy = m_xyBearing[s][k];
+            double* dis = m_dDisBearing[s][k];
+            if (bStoring) {
+                ar.WriteDoubleRecords<3>(static_cast<size_t>(nBearing), [&](size_t b, double* v) {
+                    v[0] = xy[b].x;
+                    v[1] = xy[b].y;
+                    v[2] = dis[b];
+                });
+            } else {
+                ar.ReadDoubleRecords<3>(static_cast<size_t>(nBearing), [&](size_t b, const double* v) {
+                    xy[b] = CDPoint(v[0], v[1]);
+                    dis[b] = v[2];
+                });
+            }
         }
         SerializeObjArray<CBearingData>(ar, m_arrBearing[s]);
     }

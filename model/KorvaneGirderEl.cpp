@@ -82,11 +82,12 @@ double CKorvaneApp::GetElevationAsconFlangeUpperLeftOrRigh(long nJijum, long nSi
         const CLineInfo& base = LineBaseRef();
         const CDPoint D = base.GetAngleAzimuth(sta).Rotate(CDPoint(0, 1));
         const CDPoint q = base.GetXyLine(sta);
-        const AxisOfGirder::Spans spans(*this, seg);
+        AxisOfGirder::Spans spans(*this, seg);
         std::vector<AxisOfGirder> axes;
         axes.reserve(nQty);
         for (long g = 0; g < nQty; ++g)
             axes.emplace_back(spans, g);
+        spans.ReadTogether(nQty);
         std::vector<bool> bNeed(nQty, true);
         if (!bAll)
             NearGirderCandidates(base, sta, q, D, dis, axes, bNeed);

@@ -251,32 +251,47 @@ CKorvaneApp::AxisOfGirder::AxisOfGirder(const Spans& spans, long nG) : m_spans(s
     const long k = GirderAt(nG);
     if (spans.nSpan > 0 && (k >= spans.nBeams || spans.bMissing[k]))
         AfxThrowInvalidArgException();
-    m_pieces.reserve(spans.nSpan);
+}
+
+CKorvaneApp::AxisOfGirder::Piece CKorvaneApp::AxisOfGirder::Spans::Read(long k, long i) const
+{
+    // GetXyShoe for a girder bridge reads the girder table; anything else
+    // goes through it.
+    auto shoe = [&](const Side& side, long j, long nSide) {
+        if (side.bBeam)
+            return side.pJ->m_xyShoe[nSide][k];
+        return app.GetXyShoe(j, nSide, k);
+    };
+    const CBeamData* pBeam = spans[i]->GetBeamData(k);
+    const long j = j0 + i;
+    Piece p;
+    p.p1 = shoe(stt[i], j, 1);
+    p.p2 = shoe(end[i], j + 1, 0);
+    p.u = (p.p2 - p.p1).Unit();
+    const double H = std::fabs(pBeam->m_pSectionMid->GetHeightBeam());
+    p.rStt = std::fabs(pBeam->m_dLenGirderToShoeStt) + H;
+    p.rEnd = std::fabs(pBeam->m_dLenGirderToShoeEnd) + H;
+    return p;
+}
+
+const CKorvaneApp::AxisOfGirder::Piece* CKorvaneApp::AxisOfGirder::Spans::Together(long k, long i) const
+{
+    if (k >= nTogether)
+        return NULL;
+    if (together.empty())
+        together.reserve(static_cast<size_t>(nSpan) * static_cast<size_t>(nTogether));
+    for (; nRead <= i; ++nRead)
+        for (long g = 0; g < nTogether; ++g)
+            together.push_back(Read(g, nRead));
+    return &together[static_cast<size_t>(i) * static_cast<size_t>(nTogether) + static_cast<size_t>(k)];
 }
 
 const CKorvaneApp::AxisOfGirder::Piece& CKorvaneApp::AxisOfGirder::PieceAt(long i)
 {
-    const long k = m_nG;
-    // GetXyShoe for a girder bridge reads the girder table; anything else
-    // goes through it.
-    auto shoe = [&](const Spans::Side& side, long j, long nSide) {
-        if (side.bBeam)
-            return side.pJ->m_xyShoe[nSide][k];
-        return m_spans.app.GetXyShoe(j, nSide, k);
-    };
-    while (static_cast<long>(m_pieces.size()) <= i) {
-        const long n = static_cast<long>(m_pieces.size());
-        const CBeamData* pBeam = m_spans.spans[n]->GetBeamData(k);
-        const long j = m_spans.j0 + n;
-        Piece p;
-        p.p1 = shoe(m_spans.stt[n], j, 1);
-        p.p2 = shoe(m_spans.end[n], j + 1, 0);
-        p.u = (p.p2 - p.p1).Unit();
-        const double H = std::fabs(pBeam->m_pSectionMid->GetHeightBeam());
-        p.rStt = std::fabs(pBeam->m_dLenGirderToShoeStt) + H;
-        p.rEnd = std::fabs(pBeam->m_dLenGirderToShoeEnd) + H;
-        m_pieces.push_back(p);
-    }
+    if (const Piece* p = m_spans.Together(m_nG, i))
+        return *p;
+    while (static_cast<long>(m_pieces.size()) <= i)
+        m_pieces.push_back(m_spans.Read(m_nG, static_cast<long>(m_pieces.size())));
     return m_pieces[i];
 }
 
@@ -327,8 +342,7 @@ bool CKorvaneApp::AxisOfGirder::StandIn(long v, CDPoint n, CDPoint& xy, double& 
         t = std::fabs(DotXy(n, p.u)) * r + kAxisReach * 1e-9 + kSlack;
         return std::isfinite(d) && std::isfinite(t);
     }
-    PieceAt(v);
-    const Piece &a = m_pieces[v - 1], &b = m_pieces[v];
+    const Piece a = PieceAt(v - 1), b = PieceAt(v);
     xy = (a.p2 + b.p1) * 0.5;
     d = (std::fabs(CrossXy(n, a.u)) * a.rEnd + std::fabs(CrossXy(n, b.u)) * b.rStt) / 2 + kSlack;
     t = (std::fabs(DotXy(n, a.u)) * a.rEnd + std::fabs(DotXy(n, b.u)) * b.rStt) / 2 + kSlack;

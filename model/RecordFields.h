@@ -3,21 +3,56 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <tuple>
 #include <type_traits>
 
 #include "platform/afx/afx.h"
 #include "util/Point.h"
 
+namespace record_fields {
+// The fixed-size parts of a field: itself, or a point's x and y.
+template <class T>
+constexpr bool kFixed = ArchiveScalar<T> || std::is_same_v<T, CDPoint>;
+
+template <class T>
+auto FixedParts(T& v)
+{
+    if constexpr (std::is_same_v<T, CDPoint>)
+        return std::tie(v.x, v.y);
+    else
+        return std::tie(v);
+}
+}  // namespace record_fields
+
 // Exchanges fields with the archive in the order given: stores them when the
 // archive is storing and loads them otherwise, so a block's order is written
-// once.
+// once. Numbers and points go in one group.
 template <class... T>
 void ArchiveFields(CArchive& ar, T&... fields)
 {
-    if (ar.IsStoring())
+    if constexpr ((record_fields::kFixed<T> && ...)) {
+        std::apply(
+            [&ar](auto&... parts) {
+                if (ar.IsStoring())
+                    ar.StoreFixed(parts...);
+                else
+                    ar.LoadFixed(parts...);
+            },
+            std::tuple_cat(record_fields::FixedParts(fields)...));
+    } else if (ar.IsStoring()) {
         (ar << ... << fields);
-    else
+    } else {
         (ar >> ... >> fields);
+    }
+}
+
+// Exchanges a table of n doubles with the archive in one block.
+inline void ArchiveDoubles(CArchive& ar, double* p, size_t n)
+{
+    if (ar.IsStoring())
+        ar.WriteDoubles(p, n);
+    else
+        ar.ReadDoubles(p, n);
 }
 
 // A stored or host-set count as a loop bound over an array of nMax entries.

@@ -76,15 +76,13 @@ inline CDPoint operator*(double d, const CDPoint& a) { return CDPoint(d * a.x, d
 
 inline CArchive& operator>>(CArchive& ar, CDPoint& p)
 {
-    ar >> p.x;
-    ar >> p.y;
+    ar.LoadFixed(p.x, p.y);
     return ar;
 }
 
 inline CArchive& operator<<(CArchive& ar, const CDPoint& p)
 {
-    ar << p.x;
-    ar << p.y;
+    ar.StoreFixed(p.x, p.y);
     return ar;
 }
 

@@ -82,8 +82,7 @@ void CDPointArrayBase::Serialize(CArchive& ar)
     SetSize(n, 16);
     for (void* p : m_data) {
         CDPoint* pt = static_cast<CDPoint*>(p);
-        ar >> pt->x;
-        ar >> pt->y;
+        ar.LoadFixed(pt->x, pt->y);
     }
 }
 

@@ -1,6 +1,9 @@
 #include "platform/afx/afxarchive.h"
 
+#include <algorithm>
+#include <bit>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 
 CRuntimeClass CObject::classCObject = {"CObject", static_cast<int>(sizeof(CObject)), 0xFFFF, nullptr};
@@ -19,25 +22,6 @@ void CObject::Serialize(CArchive&) {}
 
 // ---------------------------------------------------------------------------
 
-namespace {
-
-template <class T>
-inline void PutLE(BYTE* p, T v, size_t n)
-{
-    for (size_t i = 0; i < n; ++i)
-        p[i] = static_cast<BYTE>((static_cast<ULONGLONG>(v) >> (8 * i)) & 0xFF);
-}
-
-inline ULONGLONG GetLE(const BYTE* p, size_t n)
-{
-    ULONGLONG v = 0;
-    for (size_t i = 0; i < n; ++i)
-        v |= static_cast<ULONGLONG>(p[i]) << (8 * i);
-    return v;
-}
-
-}  // namespace
-
 CArchive::CArchive(CFile* pFile, UINT nMode, int nBufSize, void*)
     : m_pFile(pFile), m_nMode(nMode)
 {
@@ -45,8 +29,20 @@ CArchive::CArchive(CFile* pFile, UINT nMode, int nBufSize, void*)
         AfxThrowInvalidArgException();
     if (nBufSize < 128)
         nBufSize = 128;
-    m_buf.resize(static_cast<size_t>(nBufSize));
     if (IsLoading()) {
+        ULONGLONG nInPlace = 0;
+        if (const BYTE* p = pFile->GetBytesInPlace(nInPlace)) {
+            // Every byte to the end is at hand: the file is read to its end
+            // at once, as a buffer would read ahead.
+            m_pLoad = p;
+            m_nEnd = static_cast<size_t>(nInPlace);
+            m_bInPlace = true;
+            m_bLengthKnown = true;
+            pFile->Seek(0, CFile::end);
+            return;
+        }
+        m_buf.resize(static_cast<size_t>(nBufSize));
+        m_pLoad = m_buf.data();
         try {
             ULONGLONG len = pFile->GetLength();
             ULONGLONG pos = pFile->GetPosition();
@@ -55,7 +51,9 @@ CArchive::CArchive(CFile* pFile, UINT nMode, int nBufSize, void*)
         } catch (const CFileException&) {
             m_bLengthKnown = false;
         }
+        return;
     }
+    m_buf.resize(static_cast<size_t>(nBufSize));
 }
 
 CArchive::~CArchive()
@@ -98,34 +96,21 @@ void CArchive::Abort()
     m_bClosed = true;
 }
 
-ULONGLONG CArchive::GetBytesLeft() const
-{
-    if (!IsLoading() || !m_bLengthKnown)
-        return ULLONG_MAX;
-    return (m_nEnd - m_nCur) + m_nFileLeft;
-}
-
-void CArchive::CheckCount(ULONGLONG count, ULONGLONG nMinBytesEach) const
-{
-    ULONGLONG left = GetBytesLeft();
-    if (left == ULLONG_MAX)
-        return;
-    if (nMinBytesEach == 0)
-        nMinBytesEach = 1;
-    if (count > left / nMinBytesEach)
-        AfxThrowArchiveException(CArchiveException::endOfFile);
-}
-
 void CArchive::FillBuffer(size_t nNeeded)
 {
+    // Read in place, every byte of the file is at hand already.
+    if (m_bInPlace)
+        AfxThrowArchiveException(CArchiveException::endOfFile);
     // Keep the unread tail, then read as much as fits.
     size_t have = m_nEnd - m_nCur;
     if (have && m_nCur)
         std::memmove(m_buf.data(), m_buf.data() + m_nCur, have);
     m_nCur = 0;
     m_nEnd = have;
-    if (nNeeded > m_buf.size())
+    if (nNeeded > m_buf.size()) {
         m_buf.resize(nNeeded);
+        m_pLoad = m_buf.data();
+    }
     while (m_nEnd < nNeeded) {
         UINT r = m_pFile->Read(m_buf.data() + m_nEnd, static_cast<UINT>(m_buf.size() - m_nEnd));
         if (r == 0)
@@ -142,23 +127,26 @@ void CArchive::ReadExact(void* p, size_t n)
     if (!IsLoading())
         AfxThrowArchiveException(CArchiveException::writeOnly);
     if (m_nEnd - m_nCur < n) {
-        if (n > m_buf.size()) {
+        if (!m_bInPlace && n > m_buf.size()) {
             // Large block: take the buffered bytes, then read the rest directly.
             if (m_bLengthKnown && n > GetBytesLeft())
                 AfxThrowArchiveException(CArchiveException::endOfFile);
             size_t have = m_nEnd - m_nCur;
-            std::memcpy(p, m_buf.data() + m_nCur, have);
+            std::memcpy(p, m_pLoad + m_nCur, have);
             m_nCur = m_nEnd = 0;
-            size_t rest = n - have;
-            UINT r = m_pFile->Read(static_cast<BYTE*>(p) + have, static_cast<UINT>(rest));
-            m_nFileLeft = m_nFileLeft > r ? m_nFileLeft - r : 0;
-            if (r < rest)
-                AfxThrowArchiveException(CArchiveException::endOfFile);
+            for (size_t done = have; done < n;) {
+                const UINT nAsk = static_cast<UINT>(std::min<size_t>(n - done, UINT_MAX));
+                UINT r = m_pFile->Read(static_cast<BYTE*>(p) + done, nAsk);
+                m_nFileLeft = m_nFileLeft > r ? m_nFileLeft - r : 0;
+                if (r < nAsk)
+                    AfxThrowArchiveException(CArchiveException::endOfFile);
+                done += r;
+            }
             return;
         }
         FillBuffer(n);
     }
-    std::memcpy(p, m_buf.data() + m_nCur, n);
+    std::memcpy(p, m_pLoad + m_nCur, n);
     m_nCur += n;
 }
 
@@ -170,6 +158,8 @@ UINT CArchive::Read(void* lpBuf, UINT nMax)
     BYTE* out = static_cast<BYTE*>(lpBuf);
     while (done < nMax) {
         if (m_nCur == m_nEnd) {
+            if (m_bInPlace)
+                break;
             m_nCur = m_nEnd = 0;
             UINT r = m_pFile->Read(m_buf.data(), static_cast<UINT>(m_buf.size()));
             if (r == 0)
@@ -178,7 +168,7 @@ UINT CArchive::Read(void* lpBuf, UINT nMax)
             m_nFileLeft = m_nFileLeft > r ? m_nFileLeft - r : 0;
         }
         size_t n = std::min(m_nEnd - m_nCur, nMax - done);
-        std::memcpy(out + done, m_buf.data() + m_nCur, n);
+        std::memcpy(out + done, m_pLoad + m_nCur, n);
         m_nCur += n;
         done += n;
     }
@@ -224,129 +214,43 @@ ULONGLONG CArchive::ReadCount()
     return dw;
 }
 
-#define KORVANE_PUT(value, n)            \
-    do {                                 \
-        BYTE b_[8];                      \
-        PutLE(b_, (value), (n));         \
-        Write(b_, (n));                  \
-    } while (0)
+void CArchive::ThrowValueTooWide() { AfxThrowArchiveException(CArchiveException::genericException); }
+void CArchive::ThrowEndOfFile() { AfxThrowArchiveException(CArchiveException::endOfFile); }
 
-CArchive& CArchive::operator<<(BYTE by) { Write(&by, 1); return *this; }
-CArchive& CArchive::operator<<(WORD w) { KORVANE_PUT(w, 2); return *this; }
-CArchive& CArchive::operator<<(int i) { KORVANE_PUT(static_cast<uint32_t>(i), 4); return *this; }
-CArchive& CArchive::operator<<(UINT u) { KORVANE_PUT(u, 4); return *this; }
-CArchive& CArchive::operator<<(long l)
+void CArchive::ReadDoubles(double* p, size_t n)
 {
-    if (l < INT32_MIN || l > INT32_MAX)
-        AfxThrowArchiveException(CArchiveException::genericException);
-    KORVANE_PUT(static_cast<uint32_t>(static_cast<int32_t>(l)), 4);
-    return *this;
+    while (n) {
+        // The values at hand in one block; a value that is not reads alone,
+        // which brings the next bytes.
+        const size_t nHeld = IsLoading() ? std::min((m_nEnd - m_nCur) / sizeof(double), n) : 0;
+        if (nHeld == 0) {
+            *this >> *p++;
+            --n;
+            continue;
+        }
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(p, m_pLoad + m_nCur, nHeld * sizeof(double));
+        } else {
+            for (size_t i = 0; i < nHeld; ++i)
+                p[i] = Decode<double>(m_pLoad + m_nCur + i * sizeof(double));
+        }
+        m_nCur += nHeld * sizeof(double);
+        p += nHeld;
+        n -= nHeld;
+    }
 }
-CArchive& CArchive::operator<<(DWORD dw)
-{
-    if (dw > 0xFFFFFFFFul)
-        AfxThrowArchiveException(CArchiveException::genericException);
-    KORVANE_PUT(dw, 4);
-    return *this;
-}
-CArchive& CArchive::operator<<(LONGLONG ll) { KORVANE_PUT(static_cast<ULONGLONG>(ll), 8); return *this; }
-CArchive& CArchive::operator<<(ULONGLONG ull) { KORVANE_PUT(ull, 8); return *this; }
-CArchive& CArchive::operator<<(float f)
-{
-    uint32_t u;
-    std::memcpy(&u, &f, 4);
-    KORVANE_PUT(u, 4);
-    return *this;
-}
-CArchive& CArchive::operator<<(double d)
-{
-    uint64_t u;
-    std::memcpy(&u, &d, 8);
-    KORVANE_PUT(u, 8);
-    return *this;
-}
-#undef KORVANE_PUT
 
-CArchive& CArchive::operator>>(BYTE& by) { ReadExact(&by, 1); return *this; }
-CArchive& CArchive::operator>>(char& ch) { ReadExact(&ch, 1); return *this; }
-CArchive& CArchive::operator>>(bool& b)
+void CArchive::WriteDoubles(const double* p, size_t n)
 {
-    BYTE by;
-    ReadExact(&by, 1);
-    b = by != 0;
-    return *this;
-}
-CArchive& CArchive::operator>>(WORD& w)
-{
-    BYTE b[2];
-    ReadExact(b, 2);
-    w = static_cast<WORD>(GetLE(b, 2));
-    return *this;
-}
-CArchive& CArchive::operator>>(short& s)
-{
-    WORD w;
-    *this >> w;
-    s = static_cast<short>(w);
-    return *this;
-}
-CArchive& CArchive::operator>>(int& i)
-{
-    BYTE b[4];
-    ReadExact(b, 4);
-    i = static_cast<int32_t>(static_cast<uint32_t>(GetLE(b, 4)));
-    return *this;
-}
-CArchive& CArchive::operator>>(UINT& u)
-{
-    BYTE b[4];
-    ReadExact(b, 4);
-    u = static_cast<UINT>(GetLE(b, 4));
-    return *this;
-}
-CArchive& CArchive::operator>>(long& l)
-{
-    int i;
-    *this >> i;
-    l = i;
-    return *this;
-}
-CArchive& CArchive::operator>>(DWORD& dw)
-{
-    UINT u;
-    *this >> u;
-    dw = u;
-    return *this;
-}
-CArchive& CArchive::operator>>(LONGLONG& ll)
-{
-    BYTE b[8];
-    ReadExact(b, 8);
-    ll = static_cast<LONGLONG>(GetLE(b, 8));
-    return *this;
-}
-CArchive& CArchive::operator>>(ULONGLONG& ull)
-{
-    BYTE b[8];
-    ReadExact(b, 8);
-    ull = GetLE(b, 8);
-    return *this;
-}
-CArchive& CArchive::operator>>(float& f)
-{
-    BYTE b[4];
-    ReadExact(b, 4);
-    uint32_t u = static_cast<uint32_t>(GetLE(b, 4));
-    std::memcpy(&f, &u, 4);
-    return *this;
-}
-CArchive& CArchive::operator>>(double& d)
-{
-    BYTE b[8];
-    ReadExact(b, 8);
-    uint64_t u = GetLE(b, 8);
-    std::memcpy(&d, &u, 8);
-    return *this;
+    if constexpr (std::endian::native == std::endian::little) {
+        // In blocks that a single Write takes.
+        const size_t nBlock = UINT_MAX / sizeof(double);
+        for (size_t i = 0; i < n; i += nBlock)
+            Write(p + i, static_cast<UINT>(std::min(n - i, nBlock) * sizeof(double)));
+    } else {
+        for (size_t i = 0; i < n; ++i)
+            *this << p[i];
+    }
 }
 
 int AfxLoadVersion(CArchive& ar, int nNewest)
@@ -356,16 +260,6 @@ int AfxLoadVersion(CArchive& ar, int nNewest)
     if (v < 1 || v > nNewest)
         AfxThrowArchiveException(CArchiveException::badSchema);
     return v;
-}
-
-int AfxLoadCount(CArchive& ar, ULONGLONG nMinBytesEach)
-{
-    int n;
-    ar >> n;
-    if (n < 0)
-        AfxThrowArchiveException(CArchiveException::badIndex);
-    ar.CheckCount(static_cast<ULONGLONG>(n), nMinBytesEach);
-    return n;
 }
 
 CArchive& operator<<(CArchive& ar, const CString& s)

@@ -1,6 +1,8 @@
 #include "platform/afx/afxfile.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -108,6 +110,12 @@ ULONGLONG CFile::Seek(LONGLONG lOff, UINT nFrom)
     return static_cast<ULONGLONG>(r);
 }
 
+const BYTE* CFile::GetBytesInPlace(ULONGLONG& nBytes) const
+{
+    nBytes = 0;
+    return nullptr;
+}
+
 ULONGLONG CFile::GetLength() const
 {
     struct stat st;
@@ -163,26 +171,48 @@ CMemFile::CMemFile(BYTE* lpBuffer, UINT nBufferSize, UINT nGrowBytes)
     Attach(lpBuffer, nBufferSize, nGrowBytes);
 }
 
-CMemFile::~CMemFile() = default;
+CMemFile::~CMemFile() { std::free(m_pData); }
+
+void CMemFile::Reserve(size_t nCapacity)
+{
+    if (nCapacity <= m_nCapacity)
+        return;
+    // Doubling keeps a file written in small pieces linear; realloc lets the
+    // allocator move large blocks without copying them.
+    nCapacity = std::max(nCapacity, std::min(2 * m_nCapacity, SIZE_MAX / 2));
+    BYTE* p = static_cast<BYTE*>(std::realloc(m_pData, nCapacity));
+    if (!p)
+        AfxThrowMemoryException();
+    m_pData = p;
+    m_nCapacity = nCapacity;
+}
+
+void CMemFile::Resize(size_t nSize)
+{
+    if (nSize > m_nSize) {
+        Reserve(nSize);
+        std::memset(m_pData + m_nSize, 0, nSize - m_nSize);
+    }
+    m_nSize = nSize;
+}
 
 void CMemFile::Attach(BYTE* lpBuffer, UINT nBufferSize, UINT)
 {
-    if (lpBuffer && nBufferSize)
-        m_data.assign(lpBuffer, lpBuffer + nBufferSize);
-    else
-        m_data.clear();
-    m_nPosition = 0;
+    Close();
+    if (lpBuffer && nBufferSize) {
+        Reserve(nBufferSize);
+        std::memcpy(m_pData, lpBuffer, nBufferSize);
+        m_nSize = nBufferSize;
+    }
 }
 
 BYTE* CMemFile::Detach()
 {
-    BYTE* p = static_cast<BYTE*>(std::malloc(m_data.size() ? m_data.size() : 1));
+    BYTE* p = m_pData ? m_pData : static_cast<BYTE*>(std::malloc(1));
     if (!p)
         AfxThrowMemoryException();
-    if (!m_data.empty())
-        std::memcpy(p, m_data.data(), m_data.size());
-    m_data.clear();
-    m_nPosition = 0;
+    m_pData = nullptr;
+    m_nSize = m_nCapacity = m_nPosition = 0;
     return p;
 }
 
@@ -195,10 +225,10 @@ BOOL CMemFile::Open(LPCTSTR, UINT, CFileException* pError)
 
 UINT CMemFile::Read(void* lpBuf, UINT nCount)
 {
-    if (m_nPosition >= m_data.size())
+    if (m_nPosition >= m_nSize)
         return 0;
-    size_t n = std::min<size_t>(nCount, m_data.size() - m_nPosition);
-    std::memcpy(lpBuf, m_data.data() + m_nPosition, n);
+    size_t n = std::min<size_t>(nCount, m_nSize - m_nPosition);
+    std::memcpy(lpBuf, m_pData + m_nPosition, n);
     m_nPosition += n;
     return static_cast<UINT>(n);
 }
@@ -207,16 +237,19 @@ void CMemFile::Write(const void* lpBuf, UINT nCount)
 {
     if (nCount == 0)
         return;
-    if (m_nPosition + nCount > m_data.size())
-        m_data.resize(m_nPosition + nCount);
-    std::memcpy(m_data.data() + m_nPosition, lpBuf, nCount);
+    if (m_nPosition > SIZE_MAX - nCount)
+        AfxThrowMemoryException();
+    // Past the end, the gap reads as zeros.
+    if (m_nPosition + nCount > m_nSize)
+        Resize(m_nPosition + nCount);
+    std::memcpy(m_pData + m_nPosition, lpBuf, nCount);
     m_nPosition += nCount;
 }
 
 ULONGLONG CMemFile::Seek(LONGLONG lOff, UINT nFrom)
 {
     LONGLONG base = nFrom == current ? static_cast<LONGLONG>(m_nPosition)
-                  : nFrom == end     ? static_cast<LONGLONG>(m_data.size())
+                  : nFrom == end     ? static_cast<LONGLONG>(m_nSize)
                                      : 0;
     LONGLONG pos = base + lOff;
     if (pos < 0)
@@ -225,20 +258,29 @@ ULONGLONG CMemFile::Seek(LONGLONG lOff, UINT nFrom)
     return static_cast<ULONGLONG>(pos);
 }
 
-ULONGLONG CMemFile::GetLength() const { return m_data.size(); }
+const BYTE* CMemFile::GetBytesInPlace(ULONGLONG& nBytes) const
+{
+    nBytes = m_nPosition < m_nSize ? m_nSize - m_nPosition : 0;
+    return m_pData ? m_pData + std::min(m_nPosition, m_nSize) : nullptr;
+}
+
+ULONGLONG CMemFile::GetLength() const { return m_nSize; }
 
 void CMemFile::SetLength(ULONGLONG dwNewLen)
 {
-    m_data.resize(static_cast<size_t>(dwNewLen));
-    if (m_nPosition > m_data.size())
-        m_nPosition = m_data.size();
+    if (dwNewLen > SIZE_MAX)
+        AfxThrowMemoryException();
+    Resize(static_cast<size_t>(dwNewLen));
+    if (m_nPosition > m_nSize)
+        m_nPosition = m_nSize;
 }
 
 ULONGLONG CMemFile::GetPosition() const { return m_nPosition; }
 void CMemFile::Flush() {}
 void CMemFile::Close()
 {
-    m_data.clear();
-    m_nPosition = 0;
+    std::free(m_pData);
+    m_pData = nullptr;
+    m_nSize = m_nCapacity = m_nPosition = 0;
 }
 void CMemFile::Abort() { Close(); }

@@ -45,6 +45,10 @@ public:
     virtual void Close();
     virtual void Abort();
 
+    // A file that holds its bytes in memory gives the bytes from its position
+    // to its end, nBytes of them, for reading in place; others give nullptr.
+    virtual const BYTE* GetBytesInPlace(ULONGLONG& nBytes) const;
+
     void SeekToBegin() { Seek(0, begin); }
     ULONGLONG SeekToEnd() { return Seek(0, end); }
     CString GetFilePath() const { return m_strFileName; }
@@ -88,9 +92,16 @@ public:
     void Close() override;
     void Abort() override;
 
-    const BYTE* GetData() const { return m_data.data(); }
+    const BYTE* GetBytesInPlace(ULONGLONG& nBytes) const override;
+
+    const BYTE* GetData() const { return m_pData; }
 
 private:
-    std::vector<BYTE> m_data;
+    void Reserve(size_t nCapacity);
+    void Resize(size_t nSize);
+
+    BYTE* m_pData = nullptr;  // malloc'd, m_nCapacity bytes
+    size_t m_nSize = 0;
+    size_t m_nCapacity = 0;
     size_t m_nPosition = 0;
 };

@@ -1,7 +1,10 @@
 #include "platform/alignment/Clothoid.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <complex>
+#include <utility>
 
 namespace {
 
@@ -59,6 +62,57 @@ void ContinuedFraction(double z, double tau, double& c, double& s)
     s = cs.imag();
 }
 
+// The clothoid's local point as power series in the spiral angle
+// tau = s^2 / (2 A^2), w = tau^2:
+//   x = s * sum_k (-1)^k w^k / ((2k)! (4k + 1)),
+//   y = s * tau * sum_k (-1)^k w^k / ((2k + 1)! (4k + 3)).
+// The terms fall off so fast that a fixed number of them, chosen by the
+// angle, carries both to the last bits of a double up to tau = pi / 2,
+// further than any road or railway transition turns.
+const double kTauSeriesMax = kPi / 2;
+
+template <size_t N>
+constexpr std::array<double, N> SeriesCoefficients(bool bY)
+{
+    std::array<double, N> c{};
+    long double fact = 1;  // (2k)! for x, (2k + 1)! for y
+    for (size_t k = 0; k < N; ++k) {
+        if (k > 0)
+            fact *= bY ? static_cast<long double>((2 * k) * (2 * k + 1)) : static_cast<long double>((2 * k - 1) * (2 * k));
+        const long double d = fact * static_cast<long double>(bY ? 4 * k + 3 : 4 * k + 1);
+        c[k] = static_cast<double>((k % 2 ? -1.0L : 1.0L) / d);
+    }
+    return c;
+}
+
+// c[0] + c[1] w + c[2] w^2 + ... by Estrin's scheme: pairs first, then pairs
+// of pairs in w^2, which keeps the chain of dependent operations short.
+template <size_t N, size_t... I>
+inline std::array<double, (N + 1) / 2> EstrinPairs(const std::array<double, N>& c, double w,
+                                                     std::index_sequence<I...>)
+{
+    return {(2 * I + 1 < N ? c[2 * I] + c[std::min(2 * I + 1, N - 1)] * w : c[2 * I])...};
+}
+
+template <size_t N>
+inline double Estrin(const std::array<double, N>& c, double w)
+{
+    if constexpr (N == 1)
+        return c[0];
+    else
+        return Estrin(EstrinPairs(c, w, std::make_index_sequence<(N + 1) / 2>()), w * w);
+}
+
+template <size_t N>
+inline void SeriesXy(double s, double tau, double& x, double& y)
+{
+    static constexpr std::array<double, N> cx = SeriesCoefficients<N>(false);
+    static constexpr std::array<double, N> cy = SeriesCoefficients<N>(true);
+    const double w = tau * tau;
+    x = s * Estrin(cx, w);
+    y = s * tau * Estrin(cy, w);
+}
+
 }  // namespace
 
 void FresnelCS(double z, double& c, double& s)
@@ -87,6 +141,18 @@ void GetClothoidXy(double dA2, double s, double& x, double& y)
         return;
     }
     const double tau = s * s / (2 * dA2);
+    if (tau <= 0.5) {
+        SeriesXy<8>(s, tau, x, y);
+        return;
+    }
+    if (tau <= 1.0) {
+        SeriesXy<10>(s, tau, x, y);
+        return;
+    }
+    if (tau <= kTauSeriesMax) {
+        SeriesXy<12>(s, tau, x, y);
+        return;
+    }
     if (tau <= 3.5) {
         double cx, cy;
         SeriesUnit(tau, cx, cy);

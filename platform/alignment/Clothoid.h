@@ -12,5 +12,8 @@ void FresnelCS(double z, double& c, double& s);
 // leaves the origin along +x with zero curvature and turns to the left:
 // x(s) = int_0^s cos(u^2 / (2 A^2)) du, y(s) = int_0^s sin(u^2 / (2 A^2)) du.
 // s may be negative (the curve is point-symmetric about the origin).
-// A^2 <= 0 gives the straight line (s, 0).
+// A^2 <= 0 gives the straight line (s, 0). Each coordinate is within about
+// 1e-15 of itself: up to a spiral angle s^2 / (2 A^2) of pi / 2 by power
+// series of as many terms as the angle needs, beyond by the Fresnel
+// integrals' series and continued fraction.
 void GetClothoidXy(double dA2, double s, double& x, double& y);

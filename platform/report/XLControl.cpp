@@ -40,15 +40,10 @@ void CheckCell(long row, long col)
         AfxThrowInvalidArgException();
 }
 
-// The range's corners in order, checked.
-void Normalise(long& row1, long& col1, long& row2, long& col2)
+// A line of a style code (0 none), weight and colour.
+CXLStyle::Edge LineOf(long nStyle, long nWeight, long nColor)
 {
-    CheckCell(row1, col1);
-    CheckCell(row2, col2);
-    if (row2 < row1)
-        std::swap(row1, row2);
-    if (col2 < col1)
-        std::swap(col1, col2);
+    return CXLStyle::Edge{nStyle ? nWeight : 0, nColor};
 }
 
 // The whole text (blanks around it allowed) as a finite number.
@@ -271,6 +266,17 @@ void CXLControl::SetVerAlign(long row, long col, long nAlign)
         StyleAt(row, col)->nVerAlign = nAlign >= 1 && nAlign <= 4 ? nAlign : 0;
 }
 
+BOOL CXLControl::OpenRange(long& row1, long& col1, long& row2, long& col2) const
+{
+    CheckCell(row1, col1);
+    CheckCell(row2, col2);
+    if (row2 < row1)
+        std::swap(row1, row2);
+    if (col2 < col1)
+        std::swap(col1, col2);
+    return m_bOpen;
+}
+
 void CXLControl::SetEdge(long row, long col, int nEdge, const CXLStyle::Edge& edge)
 {
     StyleAt(row, col)->edges[nEdge] = edge;
@@ -288,10 +294,9 @@ void CXLControl::SetEdge(long row, long col, int nEdge, const CXLStyle::Edge& ed
 
 void CXLControl::CellOutLineAll(long row1, long col1, long row2, long col2, long nStyle, long nColor, long nWeight)
 {
-    Normalise(row1, col1, row2, col2);
-    if (!m_bOpen)
+    if (!OpenRange(row1, col1, row2, col2))
         return;
-    const CXLStyle::Edge edge{nStyle ? nWeight : 0, nColor};
+    const CXLStyle::Edge edge = LineOf(nStyle, nWeight, nColor);
     for (long r = row1; r <= row2; ++r) {
         for (long c = col1; c <= col2; ++c) {
             for (int e = 0; e < 4; ++e)
@@ -302,10 +307,9 @@ void CXLControl::CellOutLineAll(long row1, long col1, long row2, long col2, long
 
 void CXLControl::CellOutLine(long row1, long col1, long row2, long col2, long nStyle, long nColor, long nWeight)
 {
-    Normalise(row1, col1, row2, col2);
-    if (!m_bOpen)
+    if (!OpenRange(row1, col1, row2, col2))
         return;
-    const CXLStyle::Edge edge{nStyle ? nWeight : 0, nColor};
+    const CXLStyle::Edge edge = LineOf(nStyle, nWeight, nColor);
     for (long c = col1; c <= col2; ++c) {
         SetEdge(row1, c, CXLStyle::EDGE_TOP, edge);
         SetEdge(row2, c, CXLStyle::EDGE_BOTTOM, edge);
@@ -318,10 +322,9 @@ void CXLControl::CellOutLine(long row1, long col1, long row2, long col2, long nS
 
 void CXLControl::CellLine(long row1, long col1, long row2, long col2, long nEdge, long nStyle, long nWeight)
 {
-    Normalise(row1, col1, row2, col2);
-    if (!m_bOpen)
+    if (!OpenRange(row1, col1, row2, col2))
         return;
-    const CXLStyle::Edge edge{nStyle ? nWeight : 0, 1};
+    const CXLStyle::Edge edge = LineOf(nStyle, nWeight, 1);
     switch (nEdge) {
     case EDGE_CODE_LEFT:
     case EDGE_CODE_RIGHT:
@@ -363,8 +366,7 @@ void CXLControl::SetCellHeight(long row, double dHeight)
 
 void CXLControl::SetCellColor(long row1, long col1, long row2, long col2, long nColor)
 {
-    Normalise(row1, col1, row2, col2);
-    if (!m_bOpen)
+    if (!OpenRange(row1, col1, row2, col2))
         return;
     for (long r = row1; r <= row2; ++r)
         for (long c = col1; c <= col2; ++c)

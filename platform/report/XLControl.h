@@ -119,6 +119,9 @@ private:
 
     CXLCell* CellAt(long row, long col);
     CXLStyle* StyleAt(long row, long col);
+    // Checks the range and puts its corners in order; TRUE when a sheet is
+    // open.
+    BOOL OpenRange(long& row1, long& col1, long& row2, long& col2) const;
     // Sets one edge of a cell and the facing edge of its neighbour.
     void SetEdge(long row, long col, int nEdge, const CXLStyle::Edge& edge);
     void WriteWorkbook(const std::string& file, const CString& path) const;

@@ -407,3 +407,61 @@ TEST(ExcelOut, FormulasComputeInCalc)
         EXPECT_EQ(calc.At(r + 1, 6), "");
     }
 }
+
+// The saved sheet as openpyxl reads it: the sheet name, the header texts in
+// UTF-8 with their wrap, alignment, fill and frame, the title font, numbers
+// with their formats and formulas as formulas.
+TEST(ExcelOut, SavedSheetStyles)
+{
+    SheetBridge b;
+    Sheet s(b.p);
+    s.xl.SetSheetName("거더 자동 배치 검증용 엑셀 파일", 100);
+    TempDir dir;
+    const std::string path = dir / "styles.xlsx";
+    s.xl.SaveAs(path.c_str(), 1);
+    const XlsxDump d = DumpXlsx(path);
+    ASSERT_EQ(d.error, "");
+    auto u8 = [](const CString& t) { return Cp949ToUtf8(t); };
+    EXPECT_EQ(d.sheet, u8("거더 자동 배치 검증용 엑셀 파일"));
+    const XlsxCell* title = d.At(0, 8);
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->value, u8("거더 자동 배치 검증용 엑셀 파일"));
+    EXPECT_EQ(title->font, u8("굴림"));
+    EXPECT_EQ(title->size, "14.0");
+    EXPECT_TRUE(title->bold);
+    ASSERT_EQ(d.heights.count(2), 1u);
+    EXPECT_EQ(d.heights.at(2), 30.0);
+    for (long c = 0; c < 18; ++c) {
+        const XlsxCell* h = d.At(2, c);
+        ASSERT_NE(h, nullptr) << c;
+        EXPECT_EQ(h->type, "s");
+        EXPECT_EQ(h->value, u8(CString(s.Text(2, c).c_str())));
+        EXPECT_TRUE(h->wrap);
+        EXPECT_EQ(h->vertical, "center");
+        EXPECT_EQ(h->fill, "CCFFFF");
+        EXPECT_EQ(h->edges[1], "medium");
+        EXPECT_EQ(h->edges[3], "medium");
+        EXPECT_EQ(h->edges[0], c == 0 ? "medium" : "thin");
+        EXPECT_EQ(h->edges[2], c == 17 ? "medium" : "thin");
+    }
+    EXPECT_EQ(d.At(2, 6)->value, u8("교량받침간 평면길이"));
+    struct Case {
+        long r, c;
+        const char *type, *numFmt;
+        std::string edgeBottom;
+    } cases[] = {
+        {3, 2, "n", "0.0", "thin"},   {3, 6, "f", "0.0", "thin"},   {3, 8, "f", "0.0000", "thin"},
+        {3, 13, "n", "0.0000", "thin"}, {4, 17, "f", "0.0", "medium"}, {4, 6, "n", "General", "medium"},
+        {14, 0, "s", "General", "medium"},
+    };
+    for (const Case& c : cases) {
+        const XlsxCell* p = d.At(c.r, c.c);
+        ASSERT_NE(p, nullptr) << c.r << "," << c.c;
+        EXPECT_EQ(p->numFmt, c.numFmt) << c.r << "," << c.c;
+        EXPECT_EQ(p->edges[3], c.edgeBottom) << c.r << "," << c.c;
+        EXPECT_EQ(p->type, c.type) << c.r << "," << c.c;
+    }
+    // The second row's empty formula columns keep their frame.
+    EXPECT_EQ(d.At(4, 6)->value, "");
+    EXPECT_EQ(d.At(4, 6)->edges[2], "thin");
+}

@@ -2,6 +2,7 @@
 // Serialize against memory.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -89,6 +90,54 @@ size_t LoadWith(const Bytes& bytes, Fn fn)
     size_t left = static_cast<size_t>(ar.GetBytesLeft());
     ar.Close();
     return left;
+}
+
+// A file that is not in memory and hands out at most nPiece bytes a read: an
+// archive buffers it, and refills its buffer in the middle of values and
+// tables.
+class PieceFile : public CFile {
+public:
+    PieceFile(const Bytes& bytes, size_t nPiece) : m_bytes(bytes), m_nPiece(nPiece) {}
+
+    UINT Read(void* lpBuf, UINT nCount) override
+    {
+        const size_t n = std::min({static_cast<size_t>(nCount), m_nPiece, m_bytes.size() - m_nPos});
+        if (n)
+            std::memcpy(lpBuf, m_bytes.data() + m_nPos, n);
+        m_nPos += n;
+        return static_cast<UINT>(n);
+    }
+    ULONGLONG GetLength() const override { return m_bytes.size(); }
+    ULONGLONG GetPosition() const override { return m_nPos; }
+
+private:
+    const Bytes& m_bytes;
+    size_t m_nPiece;
+    size_t m_nPos = 0;
+};
+
+// Loads bytes through fn(CArchive&) from a PieceFile into an archive with a
+// buffer of nBufSize bytes; returns how many bytes were left unread.
+template <class Fn>
+size_t LoadInPieces(const Bytes& bytes, size_t nPiece, int nBufSize, Fn fn)
+{
+    PieceFile f(bytes, nPiece);
+    CArchive ar(&f, CArchive::load, nBufSize);
+    fn(ar);
+    return static_cast<size_t>(ar.GetBytesLeft());
+}
+
+// Stores through fn(CArchive&) with a buffer of nBufSize bytes.
+template <class Fn>
+Bytes StoreWithBuffer(int nBufSize, Fn fn)
+{
+    CMemFile f;
+    {
+        CArchive ar(&f, CArchive::store, nBufSize);
+        fn(ar);
+        ar.Close();
+    }
+    return FileBytes(f);
 }
 
 template <class T>

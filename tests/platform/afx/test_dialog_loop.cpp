@@ -100,7 +100,8 @@ TEST(SendMessage, FromAWorkerRunsOnTheWindowsThreadInOrder)
 TEST(SendMessage, TwoThreadsSendingToEachOtherBothGetAnswers)
 {
     // The worker sends to this thread's window while this thread sends to
-    // the worker's: each delivers the other's message while it waits.
+    // the worker's, neither running its loop first: each delivers the
+    // other's message while it waits for its own answer.
     EchoWnd mine;
     ASSERT_TRUE(mine.Create(nullptr, "mine", 0, CRect(), nullptr, 0));
     EchoWnd* pTheirs = nullptr;
@@ -119,6 +120,8 @@ TEST(SendMessage, TwoThreadsSendingToEachOtherBothGetAnswers)
     ready.WaitRaised();
     HWND hTheirs = pTheirs->m_hWnd;
     EXPECT_EQ(SendMessage(hTheirs, WM_USER + 2, 4, 0), 8);
+    while (mine.Received().empty())  // the worker's message came after ours was answered
+        AfxPumpMessage(nullptr, TRUE);
     answered.Raise();
     worker.join();
     EXPECT_EQ(fromMine, 6);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <utility>
 
 #include "platform/alignment/Clothoid.h"
 
@@ -102,4 +104,91 @@ TEST(Clothoid, SmallArgumentsNegativeLengthsAndStraightLimit)
     GetClothoidXy(0, 1234.5, x, y);
     EXPECT_EQ(x, 1234.5);
     EXPECT_EQ(y, 0);
+}
+
+namespace {
+
+// x = s int_0^1 cos(tau t^2) dt, y = s int_0^1 sin(tau t^2) dt with
+// tau = s^2 / (2 A^2), by 24-point Gauss-Legendre rules on 16 panels in long
+// double: converged far below a double's last bit for tau up to a few radians.
+void GaussQuadrature(double a2, double s, long double& x, long double& y)
+{
+    constexpr int nNodes = 24, nPanels = 16;
+    static const auto rule = [] {
+        // Nodes and weights on [-1, 1] by Newton's method on P_n.
+        std::array<std::pair<long double, long double>, nNodes> r{};
+        const long double pi = 3.141592653589793238462643383279502884L;
+        for (int i = 0; i < nNodes; ++i) {
+            long double t = cosl(pi * (i + 0.75L) / (nNodes + 0.5L)), dp = 0;
+            for (int it = 0; it < 100; ++it) {
+                long double p0 = 1, p1 = t;
+                for (int k = 2; k <= nNodes; ++k) {
+                    const long double p2 = ((2 * k - 1) * t * p1 - (k - 1) * p0) / k;
+                    p0 = p1;
+                    p1 = p2;
+                }
+                dp = nNodes * (t * p1 - p0) / (t * t - 1);
+                const long double step = p1 / dp;
+                t -= step;
+                if (fabsl(step) < 1e-19L)
+                    break;
+            }
+            r[i] = {t, 2 / ((1 - t * t) * dp * dp)};
+        }
+        return r;
+    }();
+    const long double ls = s, tau = ls * ls / (2.0L * a2);
+    long double sx = 0, sy = 0;
+    for (int p = 0; p < nPanels; ++p) {
+        const long double mid = (p + 0.5L) / nPanels, half = 0.5L / nPanels;
+        for (const auto& [t, w] : rule) {
+            const long double u = mid + half * t;
+            sx += w * half * cosl(tau * u * u);
+            sy += w * half * sinl(tau * u * u);
+        }
+    }
+    x = ls * sx;
+    y = ls * sy;
+}
+
+}  // namespace
+
+// The point of transitions of every size, at spiral angles from the start of
+// the curve to well past the turn any road or railway makes, on both sides of
+// every switch between evaluations: each coordinate within 1e-15 of itself.
+TEST(Clothoid, EveryCoordinateToFullPrecisionAcrossTheSwitches)
+{
+    const double halfPi = 1.5707963267948966;
+    const double taus[] = {1e-9, 1e-4, 0.01, 0.1, 0.3, 0.5 * (1 - 1e-12), 0.5 * (1 + 1e-12), 0.75,
+                           1 - 1e-12, 1 + 1e-12, 1.3, halfPi * (1 - 1e-12), halfPi * (1 + 1e-12), 2.5,
+                           3.5 * (1 - 1e-12), 3.5 * (1 + 1e-12)};
+    // A from a tight ramp (30 m) to a high-speed railway (2 km), in mm.
+    for (double a : {30e3, 50e3, 100e3, 250e3, 700e3, 2000e3}) {
+        const double a2 = a * a;
+        // The point at s, each coordinate against the quadrature; true if both hold.
+        auto expectPoint = [&](double s, double& x, double& y) {
+            GetClothoidXy(a2, s, x, y);
+            long double qx, qy;
+            GaussQuadrature(a2, s, qx, qy);
+            const bool bX = std::fabs(x - static_cast<double>(qx)) <= 1e-15 * std::fabs(static_cast<double>(qx));
+            const bool bY = std::fabs(y - static_cast<double>(qy)) <= 1e-15 * std::fabs(static_cast<double>(qy));
+            EXPECT_TRUE(bX) << "A " << a << ", s " << s << ": x " << x << " against " << static_cast<double>(qx);
+            EXPECT_TRUE(bY) << "A " << a << ", s " << s << ": y " << y << " against " << static_cast<double>(qy);
+            return bX && bY;
+        };
+        double x, y;
+        for (double tau : taus) {
+            const double s = std::sqrt(2 * a2 * tau);
+            expectPoint(s, x, y);
+            double xn, yn;
+            GetClothoidXy(a2, -s, xn, yn);
+            EXPECT_EQ(xn, -x);
+            EXPECT_EQ(yn, -y);
+        }
+        // And at lengths evenly spread up to the turn of pi / 2.
+        const int nSteps = 300;
+        for (int i = 1; i <= nSteps; ++i)
+            if (!expectPoint(std::sqrt(2 * a2 * halfPi) * i / nSteps, x, y))
+                break;
+    }
 }
