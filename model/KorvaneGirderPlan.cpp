@@ -216,7 +216,10 @@ CKorvaneApp::AxisOfGirder::Spans::Spans(const CKorvaneApp& a, const CSegData& se
         return;
     bEmpty = j1 == j0;
     // A segment of one support has one vertex and no piece, but its girder
-    // is still read.
+    // is still read. Spans outside the bridge have no girder record: refused
+    // before anything is sized by the host's support numbers.
+    if (j0 < 0 || j1 > app.m_nQtyJigan || (j1 == j0 && j0 >= app.m_nQtyJigan))
+        AfxThrowInvalidArgException();
     nSpan = std::max(j1 - j0, 1L);
     stt.resize(nSpan);
     end.resize(nSpan);
