@@ -58,6 +58,63 @@ BOOL CGuardWall::SetRebarValue(double& dField, double dValue)
     return TRUE;
 }
 
+namespace {
+
+// The fields a generator may write back.
+constexpr double CGuardWall::*kRebarRunField[CGuardWall::CRebarRunGuard::nQtyField] = {
+    &CGuardWall::m_dLenRebar1, &CGuardWall::m_dLenRebar2, &CGuardWall::m_dLenRebarCalc1, &CGuardWall::m_dLenRebarCalc2,
+    &CGuardWall::m_dCtcRebar1, &CGuardWall::m_dCtcRebar2, &CGuardWall::m_dLenAnchor,
+};
+
+bool IsFiniteXyz(const CVector& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+}  // namespace
+
+CGuardWall::CRebarRunGuard::CRebarRunGuard(CGuardWall& record, CTwinVectorArray& tvArrRebar, CDPointArray& xyArrDot)
+    : CRebarRunGuard(static_cast<const CGuardWall&>(record), tvArrRebar, xyArrDot)
+{
+    m_pRecord = &record;
+    for (int i = 0; i < nQtyField; ++i)
+        m_dField[i] = record.*kRebarRunField[i];
+}
+
+CGuardWall::CRebarRunGuard::CRebarRunGuard(const CGuardWall& /*record*/, CTwinVectorArray& tvArrRebar,
+                                           CDPointArray& xyArrDot)
+    : m_pRecord(nullptr), m_tvArrRebar(tvArrRebar), m_xyArrDot(xyArrDot), m_nQtyRebar(tvArrRebar.GetSize()),
+      m_nQtyDot(xyArrDot.GetSize()), m_dField{}
+{
+}
+
+BOOL CGuardWall::CRebarRunGuard::IsRunFinite() const
+{
+    for (INT_PTR i = m_nQtyRebar; i < m_tvArrRebar.GetSize(); ++i) {
+        const CTwinVector& tv = m_tvArrRebar[i];
+        if (!IsFiniteXyz(tv.m_v1) || !IsFiniteXyz(tv.m_v2))
+            return FALSE;
+    }
+    for (INT_PTR i = m_nQtyDot; i < m_xyArrDot.GetSize(); ++i) {
+        const CDPoint& xy = *m_xyArrDot.GetAt(static_cast<int>(i));
+        if (!std::isfinite(xy.x) || !std::isfinite(xy.y))
+            return FALSE;
+    }
+    return TRUE;
+}
+
+CGuardWall::CRebarRunGuard::~CRebarRunGuard()
+{
+    if (IsRunFinite())
+        return;
+    // Only what the run appended goes (generators append, so the arrays are
+    // never shorter than they were).
+    if (m_tvArrRebar.GetSize() > m_nQtyRebar)
+        m_tvArrRebar.RemoveAt(m_nQtyRebar, m_tvArrRebar.GetSize() - m_nQtyRebar);
+    if (m_xyArrDot.GetSize() > m_nQtyDot)
+        m_xyArrDot.SetSize(static_cast<int>(m_nQtyDot));
+    if (m_pRecord)
+        for (int i = 0; i < nQtyField; ++i)
+            m_pRecord->*kRebarRunField[i] = m_dField[i];
+}
+
 double CGuardWall::GetCoverRebarFace(long nFace) const
 {
     switch (nFace) {

@@ -94,6 +94,7 @@ CTwinVectorArray Reversed(const CTwinVectorArray& tvArr)
 void CGuardWall::GetTvRebarCenterGuard2(CKorvaneData* /*pBri*/, const CTwinVectorArray& tvArr,
                                         CTwinVectorArray& tvArrRebar, CDPointArray& xyArrDot, double dDot)
 {
+    const CRebarRunGuard guard(*this, tvArrRebar, xyArrDot);
     if (!IsInputForRebar(tvArr, dDot, {m_dLenAnchor}))
         return;
     const CDPoint K1 = LeftFoot(tvArr);
@@ -141,6 +142,7 @@ void CGuardWall::GetTvRebarCenterGuard2(CKorvaneData* /*pBri*/, const CTwinVecto
 void CGuardWall::GetTvRebarCenterGuardHalf(CKorvaneData* /*pBri*/, const CTwinVectorArray& tvArr,
                                            CTwinVectorArray& tvArrRebar, CDPointArray& xyArrDot, double dDot)
 {
+    const CRebarRunGuard guard(*this, tvArrRebar, xyArrDot);
     if (!IsInputForRebar(tvArr, dDot, {m_dLenAnchor}))
         return;
     // The shaped side faces the deck: the right side of an element at the

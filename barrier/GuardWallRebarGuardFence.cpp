@@ -129,6 +129,7 @@ long GetQtyRowRailCurb(const CGuardWall& g)
 void CGuardWall::GetTvRebarGuardFence(CKorvaneData* /*pBri*/, const CTwinVectorArray& tvArrGuard,
                                       CTwinVectorArray& tvArrRebar, CDPointArray& xyArrDot, double dDot)
 {
+    const CRebarRunGuard guard(*this, tvArrRebar, xyArrDot);
     if (!IsInputForRebar(tvArrGuard, dDot, {m_dLenAnchor}))
         return;
 
@@ -202,6 +203,7 @@ void CGuardWall::GetTvRebarGuardFence(CKorvaneData* /*pBri*/, const CTwinVectorA
 void CGuardWall::GetTvRebarRailGuardFence(CKorvaneData* /*pBri*/, const CTwinVectorArray& tvArrGuard,
                                           CTwinVectorArray& tvArrRebar, CDPointArray& xyArrDot, double dDot) const
 {
+    const CRebarRunGuard guard(*this, tvArrRebar, xyArrDot);
     if (!IsInputForRebar(tvArrGuard, dDot, {m_dLenAnchor}))
         return;
 

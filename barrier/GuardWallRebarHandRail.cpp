@@ -8,6 +8,7 @@
 void CGuardWall::GetTvRebarHandRail(CKorvaneData* /*pBri*/, const CTwinVectorArray& tvArr,
                                     CTwinVectorArray& tvArrRebar, CDPointArray& xyArrDot, double dDot)
 {
+    const CRebarRunGuard guard(*this, tvArrRebar, xyArrDot);
     if (!IsInputForRebar(tvArr, dDot, {m_dLenAnchor}))
         return;
     const BOOL bLeft = IsLeftGuardFence();

@@ -46,6 +46,7 @@ void CGuardWall::GetTvRebarFootwayBlock(CKorvaneData* /*pBri*/, const CTwinVecto
                                         CTwinVectorArray& tvArrRebar, CDPointArray& xyArrDot, double dDot,
                                         int nOpt) const
 {
+    const CRebarRunGuard guard(*this, tvArrRebar, xyArrDot);
     // The anchorage, both lengths and the first spacing are counts here.
     if (!IsInputForRebar(tvArr, dDot, {}, nQtyItemOutlineFootwayBlock))
         return;

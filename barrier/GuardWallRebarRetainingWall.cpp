@@ -60,6 +60,7 @@ void AddRebarPairs(const CTwinVectorArray& tvArr, long nFace, double dCover, dou
 void CGuardWall::GetTvRebarRetainingWall(CKorvaneData* /*pBri*/, const CTwinVectorArray& tvArr,
                                          CTwinVectorArray& tvArrRebar, CDPointArray& xyArrDot, double dDot)
 {
+    const CRebarRunGuard guard(*this, tvArrRebar, xyArrDot);
     if (!IsInputForRebar(tvArr, dDot, {}))
         return;
     m_dLenRebarCalc1 = 0;

@@ -38,6 +38,7 @@ BOOL CGuardWall::IsRebarTieRowSoundProof(long c) const
 void CGuardWall::GetTvRebarSoundProof(CKorvaneData* /*pBri*/, const CTwinVectorArray& tvArr,
                                       CTwinVectorArray& tvArrRebar, CDPointArray& xyArrDot, double dDot) const
 {
+    const CRebarRunGuard guard(*this, tvArrRebar, xyArrDot);
     if (!IsInputForRebar(tvArr, dDot, {m_dLenAnchor, m_dDepthDotLower}))
         return;
     const double yb = GetYRebarBaseDeckSide(tvArr);
@@ -102,8 +103,9 @@ void CGuardWall::GetTvRebarSoundProof(CKorvaneData* /*pBri*/, const CTwinVectorA
 }
 
 void CGuardWall::GetTvRebarCenterGuard(CKorvaneData* /*pBri*/, const CTwinVectorArray& tvArr,
-                                       CTwinVectorArray& tvArrRebar, CDPointArray& /*xyArrDot*/, double dDot)
+                                       CTwinVectorArray& tvArrRebar, CDPointArray& xyArrDot, double dDot)
 {
+    const CRebarRunGuard guard(*this, tvArrRebar, xyArrDot);
     if (!IsInputForRebar(tvArr, dDot, {m_dLenAnchor}))
         return;
     // Stands in the middle of the two sides on the left foot, for either

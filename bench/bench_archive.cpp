@@ -218,6 +218,21 @@ void BM_LoadProjectNew(benchmark::State& state)
 }
 BENCHMARK(BM_LoadProjectNew)->Unit(benchmark::kMillisecond);
 
+// The same records made by assignment to a new project, without an archive:
+// what creating (and destroying) every record costs a load into a new
+// project beside the reading.
+void BM_CopyProjectNew(benchmark::State& state)
+{
+    const CKorvaneApp& src = Large().app;
+    for (auto _ : state) {
+        CKorvaneApp app;
+        app = src;
+        benchmark::DoNotOptimize(&app);
+    }
+    SetBytes(state);
+}
+BENCHMARK(BM_CopyProjectNew)->Unit(benchmark::kMillisecond);
+
 // The same bytes copied out of the file in one read.
 void BM_PlainReadFile(benchmark::State& state)
 {

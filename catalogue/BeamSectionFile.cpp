@@ -4,7 +4,7 @@
 
 void StoreBeamSectionFile(CArchive& ar, const CObArray& arr, INT_PTR nFirst, INT_PTR nLast)
 {
-    if (nFirst < 0 || nLast < nFirst || nLast >= arr.GetSize())
+    if (nFirst < 0 || nLast < nFirst - 1 || nLast >= arr.GetSize())
         throw CInvalidArgException();
     ar << static_cast<int>(nLast - nFirst + 1);
     for (INT_PTR i = nFirst; i <= nLast; ++i) {

@@ -7,8 +7,9 @@
 #include "platform/afx/afx.h"
 
 // Stores the girders nFirst to nLast of arr (a slot left NULL stores a
-// default girder). CInvalidArgException, before anything is written, when
-// the range is empty or does not lie in arr.
+// default girder); nLast = nFirst - 1 stores a file of no girders.
+// CInvalidArgException, before anything is written, when the range does not
+// lie in arr.
 void StoreBeamSectionFile(CArchive& ar, const CObArray& arr, INT_PTR nFirst, INT_PTR nLast);
 
 // Appends every girder of a section file to arr, each as soon as it is read,

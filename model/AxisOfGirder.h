@@ -78,6 +78,7 @@ private:
     };
     const Piece& PieceAt(long i);
     bool StandIn(long v, CDPoint n, CDPoint& xy, double& d, double& t);
+    bool Loose(long v, CDPoint& xy, double& r);
     CDPoint Vertex(long v);
     const Ends& EndsOf(long i);
     static bool MayCross(double dA, double dB, double rho);

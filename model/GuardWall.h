@@ -162,6 +162,36 @@ public:
                          INT_PTR nQtyItem = nQtyItemOutlineRebar) const;
     // Writes a computed length or spacing back only when it is finite.
     static BOOL SetRebarValue(double& dField, double dValue);
+    // Made at the top of a generator, keeps what a run whose result is not
+    // finite did from reaching the caller: it remembers the sizes of the two
+    // arrays and, for a generator that may write the record, the fields
+    // generators write back (both bar lengths, both computed lengths, both
+    // spacings, the anchorage). On leaving, when a bar line or bar point the
+    // run appended is not finite (finite values near the largest double can
+    // overflow in the geometry), the appended items are deleted and the
+    // fields put back. Items the arrays held before are never touched.
+    class CRebarRunGuard {
+    public:
+        CRebarRunGuard(CGuardWall& record, CTwinVectorArray& tvArrRebar, CDPointArray& xyArrDot);
+        // A generator that writes nothing into the record.
+        CRebarRunGuard(const CGuardWall& record, CTwinVectorArray& tvArrRebar, CDPointArray& xyArrDot);
+        ~CRebarRunGuard();
+        CRebarRunGuard(const CRebarRunGuard&) = delete;
+        CRebarRunGuard& operator=(const CRebarRunGuard&) = delete;
+
+        static constexpr int nQtyField = 7;
+
+    private:
+        BOOL IsRunFinite() const;
+
+        CGuardWall* m_pRecord;  // NULL for a generator that writes nothing
+        CTwinVectorArray& m_tvArrRebar;
+        CDPointArray& m_xyArrDot;
+        INT_PTR m_nQtyRebar;
+        INT_PTR m_nQtyDot;
+        double m_dField[nQtyField];
+    };
+
     // Cover of the bar line of face nFace: left faces 1, 3, 5, the top 7,
     // right faces 9, 11, 13; 0 for any other index.
     double GetCoverRebarFace(long nFace) const;

@@ -216,7 +216,10 @@ CKorvaneApp::AxisOfGirder::Spans::Spans(const CKorvaneApp& a, const CSegData& se
         return;
     bEmpty = j1 == j0;
     // A segment of one support has one vertex and no piece, but its girder
-    // is still read.
+    // is still read. Spans outside the bridge have no girder record: refused
+    // before anything is sized by the host's support numbers.
+    if (j0 < 0 || j1 > app.m_nQtyJigan || (j1 == j0 && j0 >= app.m_nQtyJigan))
+        AfxThrowInvalidArgException();
     nSpan = std::max(j1 - j0, 1L);
     stt.resize(nSpan);
     end.resize(nSpan);
@@ -280,9 +283,17 @@ const CKorvaneApp::AxisOfGirder::Piece* CKorvaneApp::AxisOfGirder::Spans::Togeth
         return NULL;
     if (together.empty())
         together.reserve(static_cast<size_t>(nSpan) * static_cast<size_t>(nTogether));
-    for (; nRead <= i; ++nRead)
+    for (; nRead <= i; ++nRead) {
+        // The girder records of a span lie apart in memory: ask for all of
+        // them, then for their sections, before reading any.
+        const CObArray& beams = spans[nRead]->m_arrBeam;
+        for (long g = 0; g < nTogether; ++g)
+            __builtin_prefetch(beams[g]);
+        for (long g = 0; g < nTogether; ++g)
+            __builtin_prefetch(static_cast<const CBeamData*>(beams[g])->m_pSectionMid);
         for (long g = 0; g < nTogether; ++g)
             together.push_back(Read(g, nRead));
+    }
     return &together[static_cast<size_t>(i) * static_cast<size_t>(nTogether) + static_cast<size_t>(k)];
 }
 
@@ -349,6 +360,26 @@ bool CKorvaneApp::AxisOfGirder::StandIn(long v, CDPoint n, CDPoint& xy, double& 
     return std::isfinite(d) && std::isfinite(t);
 }
 
+// The same stand-in with a bound in every direction (no larger than either
+// of StandIn's), from the shoes and girder records alone: the quick test
+// that lets most pieces go without the directions of their chords.
+bool CKorvaneApp::AxisOfGirder::Loose(long v, CDPoint& xy, double& r)
+{
+    const long nSpan = m_spans.nSpan;
+    if (v == 0 || v == nSpan) {
+        double d = 0, t = 0;
+        const Piece& p = PieceAt(v == 0 ? 0 : nSpan - 1);
+        if (!StandIn(v, CDPoint(0, 1), xy, d, t))
+            return false;
+        r = (v == 0 ? p.rStt : p.rEnd) + kAxisReach * 1e-9 + kSlack;
+        return true;
+    }
+    const Piece &a = PieceAt(v - 1), &b = PieceAt(v);
+    xy = (a.p2 + b.p1) * 0.5;
+    r = (a.rEnd + b.rStt) / 2 + kSlack;
+    return std::isfinite(r);
+}
+
 bool CKorvaneApp::AxisOfGirder::MayCross(double dA, double dB, double rho)
 {
     return !((dA > rho && dB > rho) || (dA < -rho && dB < -rho));
@@ -364,20 +395,27 @@ double CKorvaneApp::AxisOfGirder::Offset(CDPoint q, CDPoint D)
     // Pieces before the first that Reach found crossable cannot be crossed.
     const long vFirst = bPrune ? std::max(m_nFirst, 1L) : 1;
     CDPoint sPrev, sCur;
-    double dPrev = 0, tPrev = 0, dCur = 0, tCur = 0;
-    bool bPrev = StandIn(vFirst - 1, n, sPrev, dPrev, tPrev);
+    double rPrev = 0, rCur = 0;
+    bool bPrev = Loose(vFirst - 1, sPrev, rPrev);
     for (long v = vFirst; v <= m_spans.nSpan; ++v) {
-        const bool bCur = StandIn(v, n, sCur, dCur, tCur);
-        const bool bTest = !bPrune || !bPrev || !bCur ||
-                           MayCross(CrossXy(n, sPrev - q), CrossXy(n, sCur - q), std::max(dPrev, dCur));
+        const bool bCur = Loose(v, sCur, rCur);
+        bool bTest = !bPrune || !bPrev || !bCur;
+        if (!bTest) {
+            const double dA = CrossXy(n, sPrev - q), dB = CrossXy(n, sCur - q);
+            if (MayCross(dA, dB, std::max(rPrev, rCur))) {
+                CDPoint xy;
+                double dP = 0, dC = 0, t = 0;
+                bTest = !StandIn(v - 1, n, xy, dP, t) || !StandIn(v, n, xy, dC, t) ||
+                        MayCross(dA, dB, std::max(dP, dC));
+            }
+        }
         if (bTest) {
             CDPoint xy;
             if (GetXyMatchSegAndLine(Vertex(v - 1), Vertex(v), q, D, &xy))
                 return m_spans.app.LineBaseRef().GetDisMatchVerticalByXy(xy);
         }
         sPrev = sCur;
-        dPrev = dCur;
-        tPrev = tCur;
+        rPrev = rCur;
         bPrev = bCur;
     }
     return 0;
@@ -389,51 +427,54 @@ int CKorvaneApp::AxisOfGirder::Reach(CDPoint q, CDPoint n, double& lo, double& h
         return 0;
     bool bAny = false;
     CDPoint sPrev, sCur;
-    double dPrev = 0, tPrev = 0, dCur = 0, tCur = 0;
-    if (!StandIn(0, n, sPrev, dPrev, tPrev))
+    double rPrev = 0, rCur = 0;
+    if (!Loose(0, sPrev, rPrev))
         return -1;
+    double dA = CrossXy(n, sPrev - q);
     // Sides of the line that some vertex so far lies on for certain: once
     // vertices lie on both, the axis between them crosses the line, and no
     // later piece can hold the first crossing.
-    auto sideOf = [&](const CDPoint& xy, double d) {
-        const double c = CrossXy(n, xy - q);
-        return c > d ? 1 : (c < -d ? -1 : 0);
-    };
-    bool bBelow = sideOf(sPrev, dPrev) < 0, bAbove = sideOf(sPrev, dPrev) > 0;
+    bool bBelow = dA < -rPrev, bAbove = dA > rPrev;
     for (long v = 1; v <= m_spans.nSpan; ++v) {
-        if (!StandIn(v, n, sCur, dCur, tCur))
+        if (!Loose(v, sCur, rCur))
             return -1;
-        const double rho = std::max(dPrev, dCur);
-        const double dA = CrossXy(n, sPrev - q), dB = CrossXy(n, sCur - q);
-        if (MayCross(dA, dB, rho)) {
-            // The crossing lies where the piece may come within rho of the
-            // line, and may move along the line by the larger t bound.
-            double s0 = 0, s1 = 1;
-            if (dB != dA) {
-                const double sa = (-rho - dA) / (dB - dA), sb = (rho - dA) / (dB - dA);
-                s0 = std::max(0.0, std::min(sa, sb));
-                s1 = std::min(1.0, std::max(sa, sb));
-            }
-            const double tA = DotXy(n, sPrev - q), tB = DotXy(n, sCur - q);
-            const double t0 = tA + s0 * (tB - tA), t1 = tA + s1 * (tB - tA);
-            const double tau = std::max(tPrev, tCur);
-            const double a = std::min(t0, t1) - tau, b = std::max(t0, t1) + tau;
-            if (!std::isfinite(a) || !std::isfinite(b))
+        const double dB = CrossXy(n, sCur - q);
+        if (MayCross(dA, dB, std::max(rPrev, rCur))) {
+            CDPoint xy;
+            double dP = 0, tP = 0, dC = 0, tC = 0;
+            if (!StandIn(v - 1, n, xy, dP, tP) || !StandIn(v, n, xy, dC, tC))
                 return -1;
-            lo = bAny ? std::min(lo, a) : a;
-            hi = bAny ? std::max(hi, b) : b;
-            if (!bAny)
-                m_nFirst = v;
-            bAny = true;
+            const double rho = std::max(dP, dC);
+            if (MayCross(dA, dB, rho)) {
+                // The crossing lies where the piece may come within rho of
+                // the line, and may move along the line by the larger t
+                // bound.
+                double s0 = 0, s1 = 1;
+                if (dB != dA) {
+                    const double sa = (-rho - dA) / (dB - dA), sb = (rho - dA) / (dB - dA);
+                    s0 = std::max(0.0, std::min(sa, sb));
+                    s1 = std::min(1.0, std::max(sa, sb));
+                }
+                const double tA = DotXy(n, sPrev - q), tB = DotXy(n, sCur - q);
+                const double t0 = tA + s0 * (tB - tA), t1 = tA + s1 * (tB - tA);
+                const double tau = std::max(tP, tC);
+                const double a = std::min(t0, t1) - tau, b = std::max(t0, t1) + tau;
+                if (!std::isfinite(a) || !std::isfinite(b))
+                    return -1;
+                lo = bAny ? std::min(lo, a) : a;
+                hi = bAny ? std::max(hi, b) : b;
+                if (!bAny)
+                    m_nFirst = v;
+                bAny = true;
+            }
         }
-        const int nSide = sideOf(sCur, dCur);
-        bBelow = bBelow || nSide < 0;
-        bAbove = bAbove || nSide > 0;
+        bBelow = bBelow || dB < -rCur;
+        bAbove = bAbove || dB > rCur;
         if (bBelow && bAbove)
             break;
         sPrev = sCur;
-        dPrev = dCur;
-        tPrev = tCur;
+        rPrev = rCur;
+        dA = dB;
     }
     if (!bAny)
         m_nFirst = m_spans.nSpan + 1;

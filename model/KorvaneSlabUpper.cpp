@@ -41,6 +41,9 @@ long CKorvaneData::QtyHDanIn(long nSeg) const { return HDanOf(nSeg).GetQtyHDanIn
 
 // --- the deck section of one call ----------------------------------------------------------
 
+// Element numbers below a segment's element count index DeckAt's tables.
+static_assert(CHDanData::nMaxHDan <= CKorvaneData::nMaxSlabNode);
+
 CKorvaneData::DeckAt::DeckAt(const CKorvaneData& data, double sta) : m_d(data), m_sta(sta) {}
 
 long CKorvaneData::DeckAt::Seg()

@@ -63,6 +63,16 @@ INT_PTR CTwinVectorArray::Add(const CTwinVector& tv)
     return GetSize() - 1;
 }
 
+void CTwinVectorArray::RemoveAt(INT_PTR index, INT_PTR count)
+{
+    if (index < 0 || count < 0 || count > GetSize() - index)
+        AfxThrowInvalidArgException();
+    const auto first = m_data.begin() + index;
+    for (auto it = first; it != first + count; ++it)
+        delete *it;
+    m_data.erase(first, first + count);
+}
+
 void CTwinVectorArray::RemoveAll()
 {
     for (CTwinVector* p : m_data)

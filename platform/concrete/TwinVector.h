@@ -52,6 +52,9 @@ public:
 
     // Appends a copy; returns its index.
     INT_PTR Add(const CTwinVector& tv);
+    // Deletes the items index .. index + count - 1 and closes the gap; a
+    // range outside the array raises CInvalidArgException.
+    void RemoveAt(INT_PTR index, INT_PTR count = 1);
     // Deletes every item and empties the array.
     void RemoveAll();
 

@@ -272,13 +272,12 @@ void CSkavra::PlaceDimTexts(long nGroup, CDPoint A, CDPoint B, BOOL bInside, LPC
             taken.push_back(boxOf(e));
     }
     // The two texts' boxes with their left ends at t0 and moved out by
-    // nLevel rows; free when they keep a gap along the line from every
-    // other text they stand beside. Widths are estimates: the gap is
-    // widened by half a text height, which most faces' glyphs take beyond
-    // the estimate.
+    // nLevel rows; free when they keep sep along the line from every other
+    // text they stand beside. Widths are estimates: a text put beside its
+    // line keeps the gap widened by half a text height, which most faces'
+    // glyphs take beyond the estimate.
     const double row = h + gap;
-    const double sep = gap + h / 2;
-    auto isFree = [&](double t0, int nLevel) {
+    auto isFree = [&](double t0, int nLevel, double sep) {
         const double eps = 1e-9 * (1 + std::fabs(h));
         for (int k = 0; k < 2; ++k) {
             const double wk = k == 0 ? wUpper : wLower;
@@ -298,22 +297,23 @@ void CSkavra::PlaceDimTexts(long nGroup, CDPoint A, CDPoint B, BOOL bInside, LPC
     };
 
     const double tMid = (tA + tB) / 2 - wt / 2;
+    const double sepOutside = gap + h / 2;
     double t0 = tMid;
     int nLevel = 0;
     if (wt + gap > std::fabs(tB - tA)) {
         const double tBefore = dir > 0 ? tA - off - wt : tA + off;
         const double tAfter = dir > 0 ? tB + off : tB - off - wt;
-        if (isFree(tBefore, 0)) {
+        if (isFree(tBefore, 0, sepOutside)) {
             t0 = tBefore;
-        } else if (isFree(tAfter, 0)) {
+        } else if (isFree(tAfter, 0, sepOutside)) {
             t0 = tAfter;
         } else {
             nLevel = 1;
-            while (nLevel < 3 && !isFree(tMid, nLevel))
+            while (nLevel < 3 && !isFree(tMid, nLevel, sepOutside))
                 ++nLevel;
         }
     } else {
-        while (nLevel < 3 && !isFree(tMid, nLevel))
+        while (nLevel < 3 && !isFree(tMid, nLevel, gap))
             ++nLevel;
     }
 

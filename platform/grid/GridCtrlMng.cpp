@@ -58,6 +58,13 @@ BOOL PlainNumber(const std::string& text, std::string& out)
     return i == n ? TRUE : FALSE;
 }
 
+// The window class that dialog templates name for the grid's control.
+const BOOL bClassRegistered = [] {
+    WNDCLASS wc{};
+    wc.lpszClassName = CGridCtrlMng::szClassName;
+    return AfxRegisterClass(&wc);
+}();
+
 }  // namespace
 
 CGridCtrlMng::CGridCtrlMng() = default;
@@ -292,10 +299,14 @@ CString CGridCtrlMng::FormatValue(const Cell& c)
 
 BOOL CGridCtrlMng::SubclassDlgItem(UINT nID, CWnd* pParent)
 {
-    if (pParent == nullptr || m_pDialog != nullptr)
+    if (pParent == nullptr)
+        return FALSE;
+    if (m_pDialog != nullptr && (m_pDialog != pParent || GetSafeHwnd() != nullptr || pParent->GetSafeHwnd() == nullptr))
         return FALSE;
     m_nDlgCtrlID = static_cast<int>(nID);
     m_pDialog = pParent;
+    if (pParent->GetSafeHwnd() != nullptr && GetSafeHwnd() == nullptr)
+        CWnd::SubclassDlgItem(nID, pParent);
     return TRUE;
 }
 

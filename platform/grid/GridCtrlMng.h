@@ -104,8 +104,15 @@ public:
     // when lpszText is not one.
     static BOOL ParseNumber(LPCTSTR lpszText, LPCTSTR lpszUnit, double& dValue);
 
-    // Binds the grid to the control nID of the dialog pParent; FALSE when
-    // pParent is NULL or the grid is bound already.
+    // The window class of the grid's control in dialog templates.
+    static constexpr const char* szClassName = "MFCGridCtrl";
+
+    // Binds the grid to the control nID of the dialog pParent: when the
+    // dialog has a window and the grid none, the grid subclasses the
+    // dialog's control nID (a custom control of class szClassName). FALSE,
+    // and nothing changes, when pParent is NULL or the grid is bound
+    // already, unless to the same dialog, now open again, and the grid lost
+    // its window when the dialog closed before.
     BOOL SubclassDlgItem(UINT nID, CWnd* pParent);
     int GetDlgCtrlID() const { return m_nDlgCtrlID; }
     CWnd* GetDialog() const { return m_pDialog; }

@@ -8,6 +8,7 @@
 #include "model/GuardWall.h"
 #include "model/SlabFixture.h"
 #include "platform/drawing/Skavra.h"
+#include "support/DrawingDims.h"
 #include "support/SvgRender.h"
 #include "util/PlaneGeometry.h"
 
@@ -40,11 +41,6 @@ void Element(CGuardWall& g, long nType, BOOL bRail, BOOL bLeft, double dWidth)
 
 // --- reading the drawing back ---------------------------------------------------
 
-struct Dim {
-    CDPoint a, b;  // the dimension line
-    std::string upper, lower;
-};
-
 struct Leader {
     CDPoint tip, knee;  // the leg, from the arrow's point
     std::string upper, lower;
@@ -54,26 +50,9 @@ struct Leader {
 
 std::string Text(const CSkavraEntity& e) { return e.m_sText.GetString(); }
 
-std::vector<Dim> Dims(const CSkavraBase& skv)
-{
-    std::map<long, Dim> byGroup;
-    std::vector<long> order;
-    for (INT_PTR i = 0; i < skv.GetEntityCount(); ++i) {
-        const CSkavraEntity& e = skv.GetEntity(i);
-        if (e.m_nRole == CSkavraEntity::ROLE_DIM_LINE) {
-            order.push_back(e.m_nGroup);
-            byGroup[e.m_nGroup].a = e.m_pts[0];
-            byGroup[e.m_nGroup].b = e.m_pts[1];
-        } else if (e.m_nRole == CSkavraEntity::ROLE_DIM_TEXT) {
-            (e.m_nAlignVert == CSkavraEntity::VALIGN_TOP ? byGroup[e.m_nGroup].lower : byGroup[e.m_nGroup].upper) =
-                Text(e);
-        }
-    }
-    std::vector<Dim> dims;
-    for (long g : order)
-        dims.push_back(byGroup[g]);
-    return dims;
-}
+using Dim = DrawnDim;
+
+std::vector<Dim> Dims(const CSkavraBase& skv) { return DrawnDims(skv); }
 
 std::vector<Leader> Leaders(const CSkavraBase& skv)
 {

@@ -466,4 +466,80 @@ TEST(RebarDispatch, ExtremeFiniteInputsGiveFiniteBars)
     }
 }
 
+// Finite values near the largest double whose bar geometry overflows: a run
+// that would append bars or bar points that are not finite is undone. The
+// arrays keep what they held and get only finite items, and the record's
+// fields stay finite; a run that appends nothing writes nothing back.
+TEST(RebarDispatch, OverflowingRunsLeaveArraysAndRecordAlone)
+{
+    struct Extreme {
+        const char* name;
+        double CGuardWall::*field;  // NULL: the outline scaled instead
+        double value;
+    };
+    const Extreme extremes[] = {
+        {"left cover 1e308", &CGuardWall::m_dCoverLeft, 1e308},
+        {"right cover -1e308", &CGuardWall::m_dCoverRight, -1e308},
+        {"top cover 1e308", &CGuardWall::m_dCoverTop, 1e308},
+        {"top cover -1e308", &CGuardWall::m_dCoverTop, -1e308},
+        {"H1 1e308", &CGuardWall::m_dH1, 1e308},
+        {"W1 1e308", &CGuardWall::m_dW1, 1e308},
+        {"anchorage 1e308", &CGuardWall::m_dLenAnchor, 1e308},
+        {"hook -1e308", &CGuardWall::m_dLenHook, -1e308},
+        {"outline x 1e297", nullptr, 1e297},
+        {"outline x 1e305", nullptr, 1e305},
+    };
+    const CTwinVector held(CVector(-1, -2, 0), CVector(-3, -4, 0));
+    const CDPoint heldDot(-5, -6);
+    for (const Kind& k : kKinds) {
+        for (const Extreme& x : extremes) {
+            SCOPED_TRACE(Name(k) + ", " + x.name);
+            CGuardWall g;
+            SoundElement(g, k);
+            if (x.field)
+                g.*x.field = x.value;
+            CTwinVectorArray tvArr = Outline(g);
+            if (!x.field) {
+                // Coordinates near 1e300 and 1e308; an arc's radius with them.
+                for (INT_PTR i = 0; i < tvArr.GetSize(); ++i) {
+                    CTwinVector& tv = tvArr[i];
+                    tv.m_v1.x *= x.value;
+                    tv.m_v1.y *= x.value;
+                    tv.m_v2.x *= x.value;
+                    tv.m_v2.y *= x.value;
+                    if (tv.m_v1.z == -1)
+                        tv.m_v2.z *= x.value;
+                }
+            }
+            CGuardWall entered;
+            entered = g;
+
+            CTwinVectorArray bars;
+            CDPointArray dots;
+            bars.Add(held);
+            bars.Add(held);
+            dots.Add(heldDot);
+            g.GetTvRebarGuardWall(nullptr, tvArr, bars, dots, kDot, 0);
+
+            ASSERT_GE(bars.GetSize(), 2);
+            ASSERT_GE(dots.GetSize(), 1);
+            for (INT_PTR i = 0; i < 2; ++i) {
+                EXPECT_EQ(bars[i].m_v1.x, -1);
+                EXPECT_EQ(bars[i].m_v1.y, -2);
+                EXPECT_EQ(bars[i].m_v2.x, -3);
+                EXPECT_EQ(bars[i].m_v2.y, -4);
+            }
+            EXPECT_EQ(dots.GetAt(0)->x, heldDot.x);
+            EXPECT_EQ(dots.GetAt(0)->y, heldDot.y);
+            for (INT_PTR i = 2; i < bars.GetSize(); ++i)
+                for (const CVector& v : {bars[i].m_v1, bars[i].m_v2})
+                    EXPECT_TRUE(std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z)) << "bar " << i;
+            EXPECT_TRUE(AllFinite(bars, dots, g));
+            if (bars.GetSize() == 2 && dots.GetSize() == 1) {
+                EXPECT_EQ(WrittenBack(g), WrittenBack(entered));
+            }
+        }
+    }
+}
+
 }  // namespace

@@ -73,7 +73,7 @@ TEST(BeamSectionFile, ARangeOutsideTheListWritesNothing)
     CBeamDB db;
     const struct {
         INT_PTR first, last;
-    } ranges[] = {{0, 3}, {-1, 0}, {2, 1}, {3, 3}};
+    } ranges[] = {{0, 3}, {-1, 0}, {2, 0}, {3, 3}, {0, -2}};
     for (const auto& r : ranges) {
         SCOPED_TRACE(r.first);
         CMemFile f;
@@ -84,10 +84,14 @@ TEST(BeamSectionFile, ARangeOutsideTheListWritesNothing)
         }
         EXPECT_EQ(f.GetLength(), 0u);
     }
-    // The empty fifth list has no girder 0 to write.
-    CMemFile f;
-    CArchive ar(&f, CArchive::store);
-    EXPECT_THROW(StoreBeamSectionFile(ar, db.m_arrBeamPf, 0, 0), CInvalidArgException);
+    // The empty fifth list has no girder 0 to write; none of it is a count of 0.
+    {
+        CMemFile f;
+        CArchive ar(&f, CArchive::store);
+        EXPECT_THROW(StoreBeamSectionFile(ar, db.m_arrBeamPf, 0, 0), CInvalidArgException);
+    }
+    EXPECT_EQ(Export(db.m_arrBeamPf, 0, -1), ByteBuilder().i32(0).bytes());
+    EXPECT_EQ(Export(db.m_arrBeamPscRoad, 1, 0), ByteBuilder().i32(0).bytes());
 }
 
 TEST(BeamSectionFile, ImportAppendsAndReproducesTheList)

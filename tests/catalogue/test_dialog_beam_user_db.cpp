@@ -3,6 +3,7 @@
 #include <string>
 
 #include "catalogue/DialogBeamUserDB.h"
+#include "support/DialogTemplate.h"
 #include "tests/support/DialogUser.h"
 
 namespace {
@@ -28,14 +29,7 @@ TEST(CDialogBeamUserDB, TemplateHoldsTheResource)
     EXPECT_EQ(p->cy, 89);
     EXPECT_EQ(p->dwStyle, DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU);
 
-    struct Item {
-        UINT nID;
-        AFX_DLGITEM_KIND nKind;
-        const char* bytes;
-        short x, y, cx, cy;
-        DWORD dwStyle;
-    };
-    const Item expected[] = {
+    ExpectDlgItems(*p, {
         {IDC_STATIC, DLGITEM_STATIC, "\xB4\xDC\xB8\xE9 \xB8\xED\xC4\xAA", 12, 13, 31, 8, 0},
         {17099, DLGITEM_EDIT, "", 47, 11, 235, 12, ES_AUTOHSCROLL},
         {IDC_STATIC, DLGITEM_STATIC, "\xB3\xEB\xC6\xAE \xBB\xE7\xC7\xD7", 12, 31, 31, 8, 0},
@@ -50,21 +44,7 @@ TEST(CDialogBeamUserDB, TemplateHoldsTheResource)
          13, 67, 170, 8, 0},
         {IDOK, DLGITEM_DEFPUSHBUTTON, "\xC8\xAE\xC0\xCE", 237, 50, 45, 16, 0},
         {IDCANCEL, DLGITEM_PUSHBUTTON, "\xC3\xEB\xBC\xD2", 237, 68, 45, 16, 0},
-    };
-    ASSERT_EQ(p->items.size(), std::size(expected));
-    for (size_t i = 0; i < std::size(expected); ++i) {
-        SCOPED_TRACE(i);
-        const AFX_DLGITEMTEMPLATE& item = p->items[i];
-        const Item& e = expected[i];
-        EXPECT_EQ(item.nID, e.nID);
-        EXPECT_EQ(item.nKind, e.nKind);
-        EXPECT_EQ(Bytes(item.strText), e.bytes);
-        EXPECT_EQ(item.x, e.x);
-        EXPECT_EQ(item.y, e.y);
-        EXPECT_EQ(item.cx, e.cx);
-        EXPECT_EQ(item.cy, e.cy);
-        EXPECT_EQ(item.dwStyle, e.dwStyle);
-    }
+    });
 }
 
 TEST(CDialogBeamUserDB, StartsEmptyAndOkWithoutTypingGivesEmptyTexts)

@@ -25,6 +25,8 @@
 #include <vector>
 
 #include "catalogue/BeamDB.h"
+#include "catalogue/BeamSectionFile.h"
+#include "catalogue/DialogBeamDB.h"
 #include "examples/SampleBridge.h"
 #include "model/ObjArray.h"
 #include "platform/alignment/LineInfo.h"
@@ -544,6 +546,34 @@ Bytes CatalogueArchive()
     return StoreObject(db);
 }
 
+// A section file imported into the list a catalogue dialog shows (its fifth
+// list); storing exports that whole list again.
+class SectionFileImport : public CObject {
+public:
+    SectionFileImport() : m_dlg(nullptr, &m_db, 2, FALSE) {}
+
+    void Serialize(CArchive& ar) override
+    {
+        CObArray& list = *m_dlg.GetCurList();
+        if (ar.IsLoading())
+            LoadBeamSectionFile(ar, list);
+        else
+            StoreBeamSectionFile(ar, list, 0, list.GetSize() - 1);
+    }
+
+    CBeamDB m_db;
+    CDialogBeamDB m_dlg;
+};
+
+// The IPC road girders exported with the whole-list box ticked.
+Bytes SectionFile()
+{
+    CBeamDB db;
+    return StoreWith([&](CArchive& ar) {
+        StoreBeamSectionFile(ar, db.m_arrBeamIpcRoad, 0, db.m_arrBeamIpcRoad.GetSize() - 1);
+    });
+}
+
 }  // namespace
 
 TEST(ArchiveRobustness, HeapAccountingSeesALoad)
@@ -648,4 +678,21 @@ TEST(ArchiveRobustness, LongAlignmentLoadsWithinTheHeapBound)
         watched("project in place", projectBytes, [&] { sample::LoadProject(target, projectBytes); });
         EXPECT_EQ(target.m_pLineInfoApp->GetQtyElement(), line.GetQtyElement());
     }
+}
+
+TEST(ArchiveRobustness, SectionFileMutations)
+{
+    const Plan plan{.bCutEveryValue = true,
+                    .nRandomCuts = 0,
+                    .nIntZeroValues = 10,
+                    .nRandomFlips = 2000,
+                    .nDenseFlipBytes = 512,
+                    .nRandomDoubles = 500,
+                    .seed = 0x5EC7F1};
+    ExpectMutationsLoadOrRaise("section file", SectionFile(), plan, [](size_t i) {
+        auto p = std::make_unique<SectionFileImport>();
+        if (i % 2)  // importing into a list that holds girders already
+            CopyObjArray<CBeamData>(p->m_db.m_arrBeamPf, p->m_db.m_arrBeamPscRoad);
+        return std::unique_ptr<CObject>(std::move(p));
+    });
 }

@@ -161,3 +161,21 @@ TEST(NearestGirder, FlangeEdgesOfTheGirderEveryOffsetNames)
             }
     }
 }
+
+TEST(NearestGirder, SegmentsReachingPastTheBridgeAreRefused)
+{
+    CKorvaneApp p;
+    sample::BuildViaduct(p, 4, 3, 2, false);
+    const double sta = p.GetStaOnJijum(1) + 5000;
+    const double d = p.GetDisGirderFromCenLine(0, sta, CDPoint(0, 1), 1);
+    EXPECT_NEAR(d, 0, 1);
+    // A host's support numbers far past the supports: refused at once, with
+    // nothing sized by them.
+    for (long nEnd : {5L, 2000000000L}) {
+        p.GetSegData(0)->m_nJijumEnd = nEnd;
+        EXPECT_THROW(p.GetDisGirderFromCenLine(0, sta, CDPoint(0, 1), 1), CInvalidArgException) << nEnd;
+    }
+    p.GetSegData(0)->m_nJijumEnd = 2;
+    p.GetSegData(0)->m_nJijumStt = -3;
+    EXPECT_THROW(p.GetDisGirderFromCenLine(0, sta, CDPoint(0, 1), 1), CInvalidArgException);
+}

@@ -52,6 +52,29 @@ TEST(TwinVectorArray, OwnsCopiesAndCopiesDeeply)
     EXPECT_EQ(copy.GetSize(), 2);
 }
 
+TEST(TwinVectorArray, RemoveAtClosesTheGap)
+{
+    CTwinVectorArray arr;
+    for (int i = 0; i < 5; ++i)
+        arr.Add(CTwinVector(CVector(i, 0, 0), CVector(i, 1, 0)));
+    arr.RemoveAt(1, 2);
+    ASSERT_EQ(arr.GetSize(), 3);
+    EXPECT_EQ(arr[0].m_v1.x, 0.0);
+    EXPECT_EQ(arr[1].m_v1.x, 3.0);
+    EXPECT_EQ(arr[2].m_v1.x, 4.0);
+    arr.RemoveAt(2);
+    arr.RemoveAt(0, 0);
+    ASSERT_EQ(arr.GetSize(), 2);
+    EXPECT_EQ(arr[1].m_v1.x, 3.0);
+
+    EXPECT_THROW(arr.RemoveAt(1, 2), CInvalidArgException);
+    EXPECT_THROW(arr.RemoveAt(-1), CInvalidArgException);
+    EXPECT_THROW(arr.RemoveAt(0, -1), CInvalidArgException);
+    EXPECT_EQ(arr.GetSize(), 2);
+    arr.RemoveAt(0, 2);
+    EXPECT_EQ(arr.GetSize(), 0);
+}
+
 TEST(TwinVectorAreaShape, AssignmentCopiesTheBoundary)
 {
     CTwinVectorAreaShape a, b;
