@@ -68,20 +68,27 @@ long Seats(const CKorvaneApp& app, double& sum)
     return n;
 }
 
+// f(segment, span in the segment, span record) for every span of the bridge.
+template <class F>
+void ForEachSpan(const CKorvaneApp& app, F f)
+{
+    for (long seg = 0; seg < app.GetQtySeg(); ++seg) {
+        const CSegData* pSeg = app.GetSegData(seg);
+        for (long k = 0; k < pSeg->m_nQtySpan; ++k)
+            f(seg, k, *pSeg->GetSpan(k));
+    }
+}
+
 long Tops(const CKorvaneApp& app, double& sum)
 {
     long n = 0;
-    for (long seg = 0; seg < app.GetQtySeg(); ++seg) {
-        const CSegData* pSeg = app.GetSegData(seg);
-        for (long k = 0; k < pSeg->m_nQtySpan; ++k) {
-            const CSpanData* pSpan = pSeg->GetSpan(k);
-            for (long g = 0; g < pSpan->m_arrBeam.GetSize(); ++g) {
-                const double L = pSpan->GetBeamData(g)->m_dLenBeam;
-                for (long i = 0; i < 10; ++i, ++n)
-                    sum += app.GetElevationGirderTop(seg, k, g, L * i / 9);
-            }
+    ForEachSpan(app, [&](long seg, long k, const CSpanData& span) {
+        for (long g = 0; g < span.m_arrBeam.GetSize(); ++g) {
+            const double L = span.GetBeamData(g)->m_dLenBeam;
+            for (long i = 0; i < 10; ++i, ++n)
+                sum += app.GetElevationGirderTop(seg, k, g, L * i / 9);
         }
-    }
+    });
     return n;
 }
 
@@ -115,23 +122,19 @@ long SlabNodes(const CKorvaneApp& app, double& sum)
 long CrossBeams(const CKorvaneApp& app, double& sum)
 {
     long n = 0;
-    for (long seg = 0; seg < app.GetQtySeg(); ++seg) {
-        const CSegData* pSeg = app.GetSegData(seg);
-        for (long k = 0; k < pSeg->m_nQtySpan; ++k) {
-            const CSpanData* pSpan = pSeg->GetSpan(k);
-            const long nG = static_cast<long>(pSpan->m_arrBeam.GetSize());
-            for (long g = 0; g + 1 < nG; ++g) {
-                const long nCross = pSpan->GetBeamData(g)->m_nQtyCrossBeam;
-                for (long c = 0; c <= nCross + 1; ++c)
-                    for (long pos = -1; pos <= 1; ++pos)
-                        for (BOOL bThis : {FALSE, TRUE}) {
-                            const CDPoint p = app.GetPointCrossBeamPlan(seg, k, g, c, pos, bThis);
-                            sum += p.x + p.y;
-                            ++n;
-                        }
-            }
+    ForEachSpan(app, [&](long seg, long k, const CSpanData& span) {
+        const long nG = static_cast<long>(span.m_arrBeam.GetSize());
+        for (long g = 0; g + 1 < nG; ++g) {
+            const long nCross = span.GetBeamData(g)->m_nQtyCrossBeam;
+            for (long c = 0; c <= nCross + 1; ++c)
+                for (long pos = -1; pos <= 1; ++pos)
+                    for (BOOL bThis : {FALSE, TRUE}) {
+                        const CDPoint p = app.GetPointCrossBeamPlan(seg, k, g, c, pos, bThis);
+                        sum += p.x + p.y;
+                        ++n;
+                    }
         }
-    }
+    });
     return n;
 }
 

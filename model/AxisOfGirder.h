@@ -23,9 +23,9 @@ class CSpanData;
 
 class CKorvaneApp::AxisOfGirder {
 public:
-    // A span's shoes, chord direction and girder-end bounds for one girder.
+    // A span's shoes and girder-end bounds for one girder.
     struct Piece {
-        CDPoint p1, p2, u;
+        CDPoint p1, p2;
         double rStt, rEnd;
     };
 

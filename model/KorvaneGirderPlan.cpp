@@ -270,7 +270,6 @@ CKorvaneApp::AxisOfGirder::Piece CKorvaneApp::AxisOfGirder::Spans::Read(long k, 
     Piece p;
     p.p1 = shoe(stt[i], j, 1);
     p.p2 = shoe(end[i], j + 1, 0);
-    p.u = (p.p2 - p.p1).Unit();
     const double H = std::fabs(pBeam->m_pSectionMid->GetHeightBeam());
     p.rStt = std::fabs(pBeam->m_dLenGirderToShoeStt) + H;
     p.rEnd = std::fabs(pBeam->m_dLenGirderToShoeEnd) + H;
@@ -345,18 +344,21 @@ bool CKorvaneApp::AxisOfGirder::StandIn(long v, CDPoint n, CDPoint& xy, double& 
     const long nSpan = m_spans.nSpan;
     if (v == 0 || v == nSpan) {
         const Piece& p = PieceAt(v == 0 ? 0 : nSpan - 1);
-        xy = v == 0 ? p.p1 - p.u * kAxisReach : p.p2 + p.u * kAxisReach;
+        const CDPoint u = (p.p2 - p.p1).Unit();
+        xy = v == 0 ? p.p1 - u * kAxisReach : p.p2 + u * kAxisReach;
         if (!((p.p2 - p.p1).GetLength() > p.rStt + p.rEnd + kSlack))
             return false;
         const double r = v == 0 ? p.rStt : p.rEnd;
-        d = std::fabs(CrossXy(n, p.u)) * r + kAxisReach * 1e-9 + kSlack;
-        t = std::fabs(DotXy(n, p.u)) * r + kAxisReach * 1e-9 + kSlack;
+        d = std::fabs(CrossXy(n, u)) * r + kAxisReach * 1e-9 + kSlack;
+        t = std::fabs(DotXy(n, u)) * r + kAxisReach * 1e-9 + kSlack;
         return std::isfinite(d) && std::isfinite(t);
     }
-    const Piece a = PieceAt(v - 1), b = PieceAt(v);
+    const Piece a = PieceAt(v - 1);
+    const Piece b = PieceAt(v);
     xy = (a.p2 + b.p1) * 0.5;
-    d = (std::fabs(CrossXy(n, a.u)) * a.rEnd + std::fabs(CrossXy(n, b.u)) * b.rStt) / 2 + kSlack;
-    t = (std::fabs(DotXy(n, a.u)) * a.rEnd + std::fabs(DotXy(n, b.u)) * b.rStt) / 2 + kSlack;
+    const CDPoint ua = (a.p2 - a.p1).Unit(), ub = (b.p2 - b.p1).Unit();
+    d = (std::fabs(CrossXy(n, ua)) * a.rEnd + std::fabs(CrossXy(n, ub)) * b.rStt) / 2 + kSlack;
+    t = (std::fabs(DotXy(n, ua)) * a.rEnd + std::fabs(DotXy(n, ub)) * b.rStt) / 2 + kSlack;
     return std::isfinite(d) && std::isfinite(t);
 }
 
@@ -368,13 +370,15 @@ bool CKorvaneApp::AxisOfGirder::Loose(long v, CDPoint& xy, double& r)
     const long nSpan = m_spans.nSpan;
     if (v == 0 || v == nSpan) {
         double d = 0, t = 0;
-        const Piece& p = PieceAt(v == 0 ? 0 : nSpan - 1);
+        const Piece p = PieceAt(v == 0 ? 0 : nSpan - 1);
         if (!StandIn(v, CDPoint(0, 1), xy, d, t))
             return false;
         r = (v == 0 ? p.rStt : p.rEnd) + kAxisReach * 1e-9 + kSlack;
         return true;
     }
-    const Piece &a = PieceAt(v - 1), &b = PieceAt(v);
+    // Copies: reading piece v may move the pieces read so far.
+    const Piece a = PieceAt(v - 1);
+    const Piece b = PieceAt(v);
     xy = (a.p2 + b.p1) * 0.5;
     r = (a.rEnd + b.rStt) / 2 + kSlack;
     return std::isfinite(r);
