@@ -6,6 +6,7 @@
 //
 //   sample_host [output-path]     (default: sample_bridge.kvn; the workbook
 //                                  takes its name with the extension .xlsx)
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 
@@ -21,6 +22,24 @@ namespace {
 
 // The console speaks UTF-8; the library's texts are code page 949.
 std::string Out(const CString& s) { return Cp949ToUtf8(s); }
+
+// The smaller distance of the girder's two top-flange corners at one end
+// from the slab end there, square to it, negative beyond it.
+double SlabEndClearance(const CKorvaneApp& app, long nJijum, long nG, BOOL bStt)
+{
+    const long j = bStt ? nJijum : nJijum + 1;
+    const long side = bStt ? 1 : 0;
+    const CDPoint l = app.GetXySlabLeftRight(j, side, TRUE), r = app.GetXySlabLeftRight(j, side, FALSE);
+    const CDPoint u = (l - r).Unit();
+    const CDPoint toSpan = bStt ? CDPoint(u.y, -u.x) : CDPoint(-u.y, u.x);
+    double d = 0;
+    for (BOOL bLeft : {TRUE, FALSE}) {
+        const CDPoint c = app.GetXyBeamSttEndLeftRightByInputOption(nJijum, nG, bStt, bLeft);
+        const double dc = (c.x - r.x) * toSpan.x + (c.y - r.y) * toSpan.y;
+        d = bLeft ? dc : std::min(d, dc);
+    }
+    return d;
+}
 
 void PrintSummary(CKorvaneApp& app, ULONGLONG nFileSize, const char* path)
 {
@@ -49,6 +68,17 @@ void PrintSummary(CKorvaneApp& app, ULONGLONG nFileSize, const char* path)
             std::printf(" of %s (length %.0f mm, height %.0f mm)", Out(pBeam->m_sName).c_str(), pBeam->m_dLenBeam,
                         pBeam->GetHeightBeam());
         std::printf("\n");
+    }
+    std::printf("Shoes: station and offset on the base alignment at both ends; clearance of the nearer\n"
+                "top-flange corner square to the slab end (negative beyond it):\n");
+    for (long n = 0; n < app.GetSizeSpan(); ++n) {
+        const CJijumData* pJ = app.GetJijum(n);
+        for (long g = 0; pJ && g < pJ->GetQtyGirderInTable(1); ++g)
+            std::printf("  span %ld G%ld: %10.3f m %7.3f m  to %10.3f m %7.3f m  clearance %7.1f / %7.1f mm\n",
+                        n + 1, g + 1, app.GetStaGirderLineBase(n, 1, g) / 1000,
+                        app.GetDistGirderOnJijum(n, 1, g, TRUE) / 1000, app.GetStaGirderLineBase(n + 1, 0, g) / 1000,
+                        app.GetDistGirderOnJijum(n + 1, 0, g, TRUE) / 1000, SlabEndClearance(app, n, g, TRUE),
+                        SlabEndClearance(app, n, g, FALSE));
     }
     std::printf("Project archive: %s, %llu bytes\n", path, static_cast<unsigned long long>(nFileSize));
 }
