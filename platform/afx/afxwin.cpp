@@ -581,6 +581,19 @@ BOOL CWnd::SubclassDlgItem(UINT nID, CWnd* pParent)
     return hItem ? SubclassWindow(hItem) : FALSE;
 }
 
+BOOL CDlgItemBinding::Bind(const CWnd& ctrl, UINT nID, CWnd* pParent, BOOL& bSubclass)
+{
+    bSubclass = FALSE;
+    if (pParent == nullptr)
+        return FALSE;
+    if (pDialog != nullptr && (pDialog != pParent || ctrl.GetSafeHwnd() != nullptr || pParent->GetSafeHwnd() == nullptr))
+        return FALSE;
+    nDlgCtrlID = static_cast<int>(nID);
+    pDialog = pParent;
+    bSubclass = pParent->GetSafeHwnd() != nullptr && ctrl.GetSafeHwnd() == nullptr;
+    return TRUE;
+}
+
 CWnd* CWnd::GetParent() const
 {
     HWND hParent = nullptr;

@@ -470,6 +470,18 @@ protected:
     friend LRESULT AfxCallWindowProc(CWnd* pWnd, UINT message, WPARAM wParam, LPARAM lParam);
 };
 
+// The dialog control that a control object (a grid, a drawing view) is bound
+// to. Once bound, the object binds again only to the same dialog, opened anew
+// after the object lost its window when the dialog closed before.
+struct CDlgItemBinding {
+    CWnd* pDialog = nullptr;
+    int nDlgCtrlID = 0;
+    // Records nID and pParent for ctrl. FALSE, and nothing changes, when
+    // pParent is NULL or ctrl is bound as above. bSubclass: the dialog has a
+    // window and ctrl none, so ctrl is to take the dialog's control now.
+    BOOL Bind(const CWnd& ctrl, UINT nID, CWnd* pParent, BOOL& bSubclass);
+};
+
 // ---- Controls -----------------------------------------------------------------
 //
 // Thin objects over the built-in control windows: every member sends the

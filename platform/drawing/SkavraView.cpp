@@ -23,14 +23,10 @@ CSkavraView::~CSkavraView() = default;
 
 BOOL CSkavraView::SubclassDlgItem(UINT nID, CWnd* pParent)
 {
-    if (pParent == nullptr)
+    BOOL bSubclass = FALSE;
+    if (!m_binding.Bind(*this, nID, pParent, bSubclass))
         return FALSE;
-    // Bound already: only a dialog opened again gives the view its new control.
-    if (m_pDialog != nullptr && (m_pDialog != pParent || GetSafeHwnd() != nullptr || pParent->GetSafeHwnd() == nullptr))
-        return FALSE;
-    m_nDlgCtrlID = static_cast<int>(nID);
-    m_pDialog = pParent;
-    if (pParent->GetSafeHwnd() != nullptr && GetSafeHwnd() == nullptr && !CWnd::SubclassDlgItem(nID, pParent)) {
+    if (bSubclass && !CWnd::SubclassDlgItem(nID, pParent)) {
         CRect rc;
         pParent->GetWindowRect(rc);
         Create(szClassName, "", WS_CHILD | WS_VISIBLE, CRect(rc.left, rc.top, rc.left + m_cx, rc.top + m_cy), pParent,

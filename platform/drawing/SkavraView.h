@@ -29,8 +29,8 @@ public:
     // its window when the dialog closed before.
     BOOL SubclassDlgItem(UINT nID, CWnd* pParent);
     // The control id and the dialog of a bound view; 0 and NULL before.
-    int GetDlgCtrlID() const { return m_nDlgCtrlID; }
-    CWnd* GetDialog() const { return m_pDialog; }
+    int GetDlgCtrlID() const { return m_binding.nDlgCtrlID; }
+    CWnd* GetDialog() const { return m_binding.pDialog; }
 
     // Size of the client area in pixels: that of the view's window when it
     // has one, else 370 x 360 until set. SetViewSize also resizes the
@@ -55,8 +55,7 @@ private:
     void GetClientSize(int& cx, int& cy) const;
 
     BOOL m_bWhiteBackground;
-    int m_nDlgCtrlID = 0;
-    CWnd* m_pDialog = nullptr;
+    CDlgItemBinding m_binding;
     int m_cx = 370;
     int m_cy = 360;
     CDRect m_rcView;

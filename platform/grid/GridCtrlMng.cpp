@@ -299,13 +299,10 @@ CString CGridCtrlMng::FormatValue(const Cell& c)
 
 BOOL CGridCtrlMng::SubclassDlgItem(UINT nID, CWnd* pParent)
 {
-    if (pParent == nullptr)
+    BOOL bSubclass = FALSE;
+    if (!m_binding.Bind(*this, nID, pParent, bSubclass))
         return FALSE;
-    if (m_pDialog != nullptr && (m_pDialog != pParent || GetSafeHwnd() != nullptr || pParent->GetSafeHwnd() == nullptr))
-        return FALSE;
-    m_nDlgCtrlID = static_cast<int>(nID);
-    m_pDialog = pParent;
-    if (pParent->GetSafeHwnd() != nullptr && GetSafeHwnd() == nullptr)
+    if (bSubclass)
         CWnd::SubclassDlgItem(nID, pParent);
     return TRUE;
 }

@@ -114,8 +114,8 @@ public:
     // already, unless to the same dialog, now open again, and the grid lost
     // its window when the dialog closed before.
     BOOL SubclassDlgItem(UINT nID, CWnd* pParent);
-    int GetDlgCtrlID() const { return m_nDlgCtrlID; }
-    CWnd* GetDialog() const { return m_pDialog; }
+    int GetDlgCtrlID() const { return m_binding.nDlgCtrlID; }
+    CWnd* GetDialog() const { return m_binding.pDialog; }
 
 private:
     struct Cell {
@@ -146,8 +146,7 @@ private:
     std::map<long, int> m_colWidths;
     BOOL m_bAllowDraw = TRUE;
     long m_nRedrawCount = 0;
-    int m_nDlgCtrlID = 0;
-    CWnd* m_pDialog = nullptr;
+    CDlgItemBinding m_binding;
 };
 
 // Binds the grid to the control nIDC of the dialog that exchanges its data
