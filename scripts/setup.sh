@@ -11,6 +11,8 @@ command -v pkg-config >/dev/null 2>&1 || need+=(pkg-config)
 [ -f /usr/include/benchmark/benchmark.h ] || need+=(libbenchmark-dev)
 # The tests render every SVG drawing they write with a real renderer.
 command -v rsvg-convert >/dev/null 2>&1 || need+=(librsvg2-bin)
+# A Korean font, so that the rendered drawings and workbooks show their texts.
+[ -d /usr/share/fonts/truetype/nanum ] || need+=(fonts-nanum)
 # The report library writes workbooks with libxlsxwriter; its tests open them
 # in LibreOffice Calc (headless) and read them with openpyxl.
 [ -f /usr/include/xlsxwriter.h ] || need+=(libxlsxwriter-dev)
