@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cerrno>
 #include <charconv>
+#include <cctype>
 #include <cmath>
 #include <fcntl.h>
 #include <string>
@@ -153,6 +154,226 @@ lxw_format* MakeFormat(lxw_workbook* wb, const CXLStyle& s)
     return f;
 }
 
+// Evaluates the formulas of a sheet, each cell once per evaluator (results
+// and failures are kept for the evaluator's life).
+class FormulaEval {
+public:
+    typedef std::map<std::pair<long, long>, CXLCell> Cells;
+
+    explicit FormulaEval(const Cells& cells) : m_cells(cells) {}
+
+    // The value a cell shows; false for a text or a formula that cannot be
+    // evaluated.
+    bool Value(long row, long col, double& value)
+    {
+        const auto it = m_cells.find({row, col});
+        if (it == m_cells.end() || it->second.nKind == CXLCell::KIND_BLANK) {
+            value = 0;
+            return true;
+        }
+        const CXLCell& cell = it->second;
+        if (cell.nKind == CXLCell::KIND_NUMBER) {
+            value = cell.dValue;
+            return true;
+        }
+        if (cell.nKind != CXLCell::KIND_FORMULA)
+            return false;
+        Memo& memo = m_memo[{row, col}];
+        if (memo.state == Memo::NEW) {
+            memo.state = Memo::BUSY;  // a reference back to it is a cycle
+            double v = 0;
+            const bool ok = Formula(cell.sText.str(), v);
+            memo.state = ok ? Memo::DONE : Memo::FAILED;  // the map keeps memo in place
+            memo.value = v == 0 ? 0 : v;                   // no negative zero
+        }
+        if (memo.state != Memo::DONE)
+            return false;
+        value = memo.value;
+        return true;
+    }
+
+private:
+    struct Memo {
+        enum { NEW, BUSY, DONE, FAILED } state = NEW;
+        double value = 0;
+    };
+    static constexpr int kMaxDepth = 256;
+
+    // Parses and computes one formula ("=..." or without the '=').
+    bool Formula(const std::string& text, double& value)
+    {
+        m_p = text.data();
+        m_end = text.data() + text.size();
+        if (m_p < m_end && *m_p == '=')
+            ++m_p;
+        const bool ok = Expr(value);
+        Blanks();
+        return ok && m_p == m_end && std::isfinite(value);
+    }
+
+    void Blanks()
+    {
+        while (m_p < m_end && (*m_p == ' ' || *m_p == '\n' || *m_p == '\r'))
+            ++m_p;
+    }
+    bool Accept(char c)
+    {
+        Blanks();
+        if (m_p < m_end && *m_p == c) {
+            ++m_p;
+            return true;
+        }
+        return false;
+    }
+    static bool Finite(double v, double& out)
+    {
+        out = v;
+        return std::isfinite(v);
+    }
+
+    // expr := term { (+|-) term }
+    bool Expr(double& v)
+    {
+        if (!Term(v))
+            return false;
+        for (;;) {
+            double r = 0;
+            if (Accept('+')) {
+                if (!Term(r) || !Finite(v + r, v))
+                    return false;
+            } else if (Accept('-')) {
+                if (!Term(r) || !Finite(v - r, v))
+                    return false;
+            } else {
+                return true;
+            }
+        }
+    }
+    // term := unary { (*|/) unary }
+    bool Term(double& v)
+    {
+        if (!Unary(v))
+            return false;
+        for (;;) {
+            double r = 0;
+            if (Accept('*')) {
+                if (!Unary(r) || !Finite(v * r, v))
+                    return false;
+            } else if (Accept('/')) {
+                if (!Unary(r) || r == 0 || !Finite(v / r, v))
+                    return false;
+            } else {
+                return true;
+            }
+        }
+    }
+    // unary := (-|+) unary | primary
+    bool Unary(double& v)
+    {
+        struct Level {
+            int& n;
+            explicit Level(int& d) : n(d) { ++n; }
+            ~Level() { --n; }
+        } level(m_depth);
+        if (m_depth > kMaxDepth)
+            return false;
+        if (Accept('-')) {
+            if (!Unary(v))
+                return false;
+            v = -v;
+            return true;
+        }
+        if (Accept('+'))
+            return Unary(v);
+        return Primary(v);
+    }
+    // primary := number | reference | function ( expr ) | ( expr )
+    bool Primary(double& v)
+    {
+        Blanks();
+        if (m_p >= m_end)
+            return false;
+        if (Accept('('))
+            return Expr(v) && Accept(')');
+        const char c = *m_p;
+        if ((c >= '0' && c <= '9') || c == '.') {
+            const auto [next, ec] = std::from_chars(m_p, m_end, v, std::chars_format::general);
+            if (ec != std::errc() || !std::isfinite(v))
+                return false;
+            m_p = next;
+            return true;
+        }
+        long row = 0, col = 0;
+        if (Reference(row, col)) {
+            // A formula referred to is parsed with the same cursor: keep
+            // this one's place.
+            const char* const p = m_p;
+            const char* const end = m_end;
+            const bool ok = Value(row, col, v);
+            m_p = p;
+            m_end = end;
+            return ok;
+        }
+        const char* q = m_p;
+        while (q < m_end && (std::isalnum(static_cast<unsigned char>(*q)) || *q == '.' || *q == '_'))
+            ++q;
+        std::string name(m_p, q);
+        for (char& ch : name)
+            ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        if (name != "SQRT" && name != "ABS")
+            return false;
+        m_p = q;
+        if (!Accept('(') || !Expr(v) || !Accept(')'))
+            return false;
+        if (name == "ABS") {
+            v = std::fabs(v);
+            return true;
+        }
+        if (v < 0)
+            return false;
+        v = std::sqrt(v);
+        return true;
+    }
+    // An A1 reference ($ before the column or the row allowed) that no name
+    // character or '(' follows.
+    bool Reference(long& row, long& col)
+    {
+        const char* q = m_p;
+        auto upper = [&](char ch) { return static_cast<char>(std::toupper(static_cast<unsigned char>(ch))); };
+        if (q < m_end && *q == '$')
+            ++q;
+        long c = 0;
+        int nLetters = 0;
+        for (; q < m_end && upper(*q) >= 'A' && upper(*q) <= 'Z' && nLetters < 4; ++q, ++nLetters)
+            c = c * 26 + (upper(*q) - 'A' + 1);
+        if (nLetters == 0 || nLetters > 3)
+            return false;
+        if (q < m_end && *q == '$')
+            ++q;
+        long r = 0;
+        int nDigits = 0;
+        for (; q < m_end && *q >= '0' && *q <= '9' && nDigits < 8; ++q, ++nDigits)
+            r = r * 10 + (*q - '0');
+        if (nDigits == 0 || nDigits > 7)
+            return false;
+        if (q < m_end && (std::isalnum(static_cast<unsigned char>(*q)) || *q == '_' || *q == '.' || *q == '(' ||
+                          *q == '$' || *q == '!' || *q == ':'))
+            return false;
+        if (c - 1 > kMaxCol || r < 1 || r - 1 > kMaxRow)
+            return false;
+        row = r - 1;
+        col = c - 1;
+        m_p = q;
+        return true;
+    }
+
+    const Cells& m_cells;
+    std::map<std::pair<long, long>, Memo> m_memo;
+    const char* m_p = nullptr;
+    const char* m_end = nullptr;
+    int m_depth = 0;
+};
+
 [[noreturn]] void ThrowWriteError(const CString& path)
 {
     AfxThrowFileException(CFileException::genericException, -1, path);
@@ -197,6 +418,15 @@ const CXLCell* CXLControl::GetCell(long row, long col) const
 {
     const auto it = m_cells.find(Key(row, col));
     return it == m_cells.end() ? NULL : &it->second;
+}
+
+BOOL CXLControl::GetCellValue(long row, long col, double& dValue) const
+{
+    double v = 0;
+    if (!FormulaEval(m_cells).Value(row, col, v))
+        return FALSE;
+    dValue = v;
+    return TRUE;
 }
 
 double CXLControl::GetCellHeight(long row) const
@@ -443,6 +673,7 @@ void CXLControl::WriteWorkbook(const std::string& file, const CString& path) con
         if (!ws)
             err = LXW_ERROR_MEMORY_MALLOC_FAILED;
         std::map<std::string, lxw_format*> formats;
+        FormulaEval eval(m_cells);
         for (auto it = m_heights.begin(); err == LXW_NO_ERROR && it != m_heights.end(); ++it)
             err = worksheet_set_row(ws, static_cast<lxw_row_t>(it->first), it->second, NULL);
         for (auto it = m_cells.begin(); err == LXW_NO_ERROR && it != m_cells.end(); ++it) {
@@ -465,9 +696,17 @@ void CXLControl::WriteWorkbook(const std::string& file, const CString& path) con
             case CXLCell::KIND_TEXT:
                 err = worksheet_write_string(ws, r, c, Cp949ToUtf8(cell.sText).c_str(), f);
                 break;
-            case CXLCell::KIND_FORMULA:
-                err = worksheet_write_formula(ws, r, c, Cp949ToUtf8(cell.sText).c_str(), f);
+            case CXLCell::KIND_FORMULA: {
+                // With its result stored for programs that show stored
+                // results; one not evaluated here stores 0 (spreadsheet
+                // programs that recalculate still show the right value).
+                double v = 0;
+                const std::string text = Cp949ToUtf8(cell.sText);
+                err = eval.Value(it->first.first, it->first.second, v)
+                          ? worksheet_write_formula_num(ws, r, c, text.c_str(), f, v)
+                          : worksheet_write_formula(ws, r, c, text.c_str(), f);
                 break;
+            }
             default:
                 if (f)
                     err = worksheet_write_blank(ws, r, c, f);

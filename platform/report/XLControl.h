@@ -108,6 +108,18 @@ public:
     // ---- reading the sheet back ----
     // The cell as set; NULL for one never touched.
     const CXLCell* GetCell(long row, long col) const;
+    // The value the cell shows: a number's, a formula's result, 0 for a blank
+    // cell. FALSE (dValue untouched) for a text, or for a formula that cannot
+    // be evaluated here. SaveAs stores these results with the formulas, so
+    // that programs showing stored results show them.
+    //
+    // Formulas evaluated: numbers, cell references (A1, $A$1), + - * /,
+    // unary minus and plus, parentheses, SQRT and ABS. A reference to a blank
+    // cell gives 0, to a formula its result. Not evaluable: any other
+    // function or operator, a text operand, a division by zero, a square root
+    // of a negative number, a result too large for a double, a cycle of
+    // references, and nesting (references and parentheses) deeper than 256.
+    BOOL GetCellValue(long row, long col, double& dValue) const;
     CString GetSheetName() const { return m_sSheetName; }
     // 0 for a row of default height.
     double GetCellHeight(long row) const;

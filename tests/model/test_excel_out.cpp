@@ -1,6 +1,7 @@
 // The bearing-placement verification sheet.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -406,6 +407,20 @@ TEST(ExcelOut, FormulasComputeInCalc)
         EXPECT_NEAR(num(r + 1, 17), -36, 1);
         EXPECT_EQ(calc.At(r + 1, 6), "");
     }
+    // The workbook keeps Calc's results with its formulas, for programs that
+    // show stored results without recalculating.
+    const XlsxDump d = DumpXlsx(path);
+    ASSERT_EQ(d.error, "");
+    int nFormulas = 0;
+    for (const auto& [at, cell] : d.cells) {
+        if (cell.type != "f")
+            continue;
+        ++nFormulas;
+        SCOPED_TRACE(std::to_string(at.first) + "," + std::to_string(at.second) + " " + cell.value);
+        const double v = num(at.first, at.second);
+        EXPECT_NEAR(std::stod(cell.stored), v, 1e-12 * std::max(1.0, std::fabs(v)));
+    }
+    EXPECT_EQ(nFormulas, 6 * 10);  // six pairs of four plus three times two
 }
 
 // The saved sheet as openpyxl reads it: the sheet name, the header texts in

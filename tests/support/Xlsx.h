@@ -98,6 +98,7 @@ struct XlsxCell {
     std::string edges[4];  // left, top, right, bottom: "thin", "medium", ... or "-"
     bool wrap = false;
     std::string vertical;  // "center", ... or "-"
+    std::string stored;    // a formula's result as the file stores it; the value of other cells
 };
 
 struct XlsxDump {
@@ -136,7 +137,7 @@ inline XlsxDump DumpXlsx(const std::string& path)
             d.sheet = f[1];
         } else if (f[0] == "height" && f.size() == 3) {
             d.heights[std::stol(f[1])] = std::stod(f[2]);
-        } else if (f[0] == "cell" && f.size() == 16) {
+        } else if (f[0] == "cell" && f.size() == 17) {
             XlsxCell& c = d.cells[{std::stol(f[1]), std::stol(f[2])}];
             c.type = f[3];
             c.value = f[4];
@@ -149,6 +150,7 @@ inline XlsxDump DumpXlsx(const std::string& path)
                 c.edges[i] = f[10 + i];
             c.wrap = f[14] == "1";
             c.vertical = f[15];
+            c.stored = f[16];
         } else if (f[0] == "cell") {
             d.error = "unexpected line: " + line;
         }

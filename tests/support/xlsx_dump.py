@@ -5,10 +5,12 @@
   height  <row from 0>  <points>
   cell    <row from 0>  <col from 0>  <type>  <value>  <number format>
           <font face>  <font size>  <bold 0/1>  <fill RGB or ->
-          <left>  <top>  <right>  <bottom>  <wrap 0/1>  <vertical>
+          <left>  <top>  <right>  <bottom>  <wrap 0/1>  <vertical>  <stored>
 
 type is openpyxl's data type (n number, s text, f formula); a formula's
-value is its text with the leading '='. Border fields are the line style
+value is its text with the leading '=', and its stored field the result
+the file keeps with it (what programs that do not recalculate show); for
+other cells stored is the value. Border fields are the line style
 ("thin", "medium", ...) or "-". Tabs, newlines and backslashes in texts are
 written as \\t, \\n and \\\\.
 """
@@ -22,10 +24,18 @@ def esc(v):
     return s.replace("\\", "\\\\").replace("\t", "\\t").replace("\n", "\\n")
 
 
+def text(v):
+    if isinstance(v, float) and v.is_integer():
+        v = repr(v)
+    return esc(v)
+
+
 def main(path):
     wb = openpyxl.load_workbook(path)
+    stored = openpyxl.load_workbook(path, data_only=True)
     out = sys.stdout
     for ws in wb.worksheets:
+        ws_stored = stored[ws.title]
         out.write("sheet\t%s\n" % esc(ws.title))
         for r, dim in sorted(ws.row_dimensions.items()):
             if dim.height is not None:
@@ -42,14 +52,12 @@ def main(path):
                 b = c.border
                 sides = [s.style if s is not None and s.style else "-"
                          for s in (b.left, b.top, b.right, b.bottom)]
-                value = c.value
-                if isinstance(value, float) and value.is_integer():
-                    value = repr(value)
                 out.write("\t".join([
-                    "cell", str(c.row - 1), str(c.column - 1), c.data_type, esc(value),
+                    "cell", str(c.row - 1), str(c.column - 1), c.data_type, text(c.value),
                     esc(c.number_format), esc(f.name), repr(float(f.sz)) if f.sz else "-",
                     "1" if f.b else "0", fill] + sides + [
-                    "1" if c.alignment.wrap_text else "0", esc(c.alignment.vertical or "-")]) + "\n")
+                    "1" if c.alignment.wrap_text else "0", esc(c.alignment.vertical or "-"),
+                    text(ws_stored.cell(row=c.row, column=c.column).value)]) + "\n")
 
 
 if __name__ == "__main__":

@@ -281,6 +281,128 @@ TEST(XLControl, FormulasComputeInCalc)
     EXPECT_DOUBLE_EQ(std::stod(s.At(0, 3)), 0.75);
 }
 
+// Formula results: GetCellValue and the results the saved workbook keeps
+// with its formulas. Row 1 holds the operands: A1 3, B1 4, C1 a text, D1 a
+// styled blank, E1 =A1*B1, F1 =E1+1, G1 a formula referring to itself, H1
+// and I1 referring to each other. A formula that cannot be evaluated keeps
+// a stored result of 0.
+TEST(XLControl, FormulaResults)
+{
+    const std::string deep = std::string(300, '(') + "1" + std::string(300, ')');
+    const std::string nested = std::string(200, '(') + "A1" + std::string(200, ')');
+    struct Case {
+        std::string formula;
+        bool ok;
+        double value;
+    } cases[] = {
+        // precedence, associativity, signs
+        {"=1+2*3", true, 7},
+        {"=(1+2)*3", true, 9},
+        {"=10-4-3", true, 3},
+        {"=12/3/2", true, 2},
+        {"=-A1*2", true, -6},
+        {"=2*-B1", true, -8},
+        {"=-(A1-B1)", true, 1},
+        {"=--A1", true, 3},
+        {"=+A1-+B1", true, -1},
+        {"=-D1", true, 0},
+        // numbers, blanks, functions, references
+        {"=1.5E2+.5", true, 150.5},
+        {"= A1 + B1 ", true, 7},
+        {"A1+1", true, 4},
+        {"=SQRT(A1*A1+B1*B1)", true, 5},
+        {"=sqrt(16)+Abs(-2)", true, 6},
+        {"=ABS(A1-B1)", true, 1},
+        {"=$A$1+A$1+$A1+b1", true, 13},
+        {"=D1+1", true, 1},
+        {"=Z99+XFD1048576+1", true, 1},
+        {"=F1*2", true, 26},
+        {"=" + nested, true, 3},
+        // not evaluable
+        {"=C1+1", false, 0},
+        {"=-C1", false, 0},
+        {"=LEN(C1)", false, 0},
+        {"=PI()", false, 0},
+        {"=A1/(B1-4)", false, 0},
+        {"=A1/D1", false, 0},
+        {"=SQRT(-1)", false, 0},
+        {"=1E300*1E300", false, 0},
+        {"=1E300*1E300-1E300*1E300", false, 0},
+        {"=1E999", false, 0},
+        {"=G1", false, 0},
+        {"=H1*2", false, 0},
+        {"=" + deep, false, 0},
+        {"=A1+", false, 0},
+        {"=", false, 0},
+        {"=(A1", false, 0},
+        {"=SQRT(A1", false, 0},
+        {"=A1)", false, 0},
+        {"=A1 B1", false, 0},
+        {"=SUM(A1:B1)", false, 0},
+        {"=Sheet1!A1", false, 0},
+        {"=A1^2", false, 0},
+        {"=A1%", false, 0},
+        {"=\"5\"+1", false, 0},
+        {"=XFE1", false, 0},
+        {"=A0", false, 0},
+        {"=A1048577", false, 0},
+        {"=A1.5", false, 0},
+    };
+    CXLControl xl;
+    xl.NewXL();
+    xl.SetXL(0, 0, 2, "3", 0);
+    xl.SetXL(0, 1, 2, "4", 0);
+    xl.SetXL(0, 2, 6, "abc", 0);
+    xl.SetWrapText(0, 3, 1);
+    xl.SetXL(0, 4, "=A1*B1", 1);
+    xl.SetXL(0, 5, "=E1+1", 1);
+    xl.SetXL(0, 6, "=G1+1", 1);
+    xl.SetXL(0, 7, "=I1", 1);
+    xl.SetXL(0, 8, "=H1", 1);
+    for (size_t i = 0; i < std::size(cases); ++i)
+        xl.SetXL(static_cast<long>(i) + 1, 0, 2, "0.0", cases[i].formula.c_str(), 1);
+
+    // The cells of the first row.
+    struct Cell {
+        long c;
+        bool ok;
+        double value;
+    } cells[] = {{0, true, 3}, {1, true, 4}, {2, false, 0}, {3, true, 0}, {4, true, 12},
+                 {5, true, 13}, {6, false, 0}, {7, false, 0}, {8, false, 0}, {9, true, 0}};
+    for (const Cell& c : cells) {
+        double v = -99;
+        EXPECT_EQ(xl.GetCellValue(0, c.c, v), c.ok ? TRUE : FALSE) << c.c;
+        EXPECT_EQ(v, c.ok ? c.value : -99) << c.c;
+    }
+
+    TempDir dir;
+    const std::string path = dir / "results.xlsx";
+    xl.SaveAs(path.c_str(), 1);
+    const XlsxDump d = DumpXlsx(path);
+    ASSERT_EQ(d.error, "");
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        const long row = static_cast<long>(i) + 1;
+        SCOPED_TRACE(c.formula);
+        double v = -99;
+        EXPECT_EQ(xl.GetCellValue(row, 0, v), c.ok ? TRUE : FALSE);
+        EXPECT_EQ(v, c.ok ? c.value : -99);
+        const XlsxCell* p = d.At(row, 0);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->type, "f");
+        EXPECT_EQ(p->value, c.formula[0] == '=' ? c.formula : "=" + c.formula);
+        // No NaN, infinity or negative zero in the file.
+        if (c.ok && c.value != 0)
+            EXPECT_EQ(std::stod(p->stored), c.value);
+        else
+            EXPECT_EQ(p->stored, "0");
+    }
+    EXPECT_EQ(d.At(0, 4)->stored, "12");
+    EXPECT_EQ(d.At(0, 5)->stored, "13");
+    EXPECT_EQ(d.At(0, 6)->stored, "0");
+    EXPECT_EQ(d.At(0, 0)->stored, "3");
+}
+
 TEST(XLControl, FailedSavesLeaveNoFile)
 {
     TempDir dir;
