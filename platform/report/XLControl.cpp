@@ -178,13 +178,17 @@ public:
         }
         if (cell.nKind != CXLCell::KIND_FORMULA)
             return false;
-        Memo& memo = m_memo[{row, col}];
+        if (m_depth == 0)
+            m_bTooDeep = false;
+        Memo& memo = m_memo[{row, col}];  // the map keeps it in place
         if (memo.state == Memo::NEW) {
             memo.state = Memo::BUSY;  // a reference back to it is a cycle
             double v = 0;
             const bool ok = Formula(cell.sText.str(), v);
-            memo.state = ok ? Memo::DONE : Memo::FAILED;  // the map keeps memo in place
-            memo.value = v == 0 ? 0 : v;                   // no negative zero
+            // A cell that failed only for the depth it was reached at is
+            // tried again from a shallower start.
+            memo.state = ok ? Memo::DONE : m_bTooDeep ? Memo::NEW : Memo::FAILED;
+            memo.value = v == 0 ? 0 : v;  // no negative zero
         }
         if (memo.state != Memo::DONE)
             return false;
@@ -275,8 +279,10 @@ private:
             explicit Level(int& d) : n(d) { ++n; }
             ~Level() { --n; }
         } level(m_depth);
-        if (m_depth > kMaxDepth)
+        if (m_depth > kMaxDepth) {
+            m_bTooDeep = true;
             return false;
+        }
         if (Accept('-')) {
             if (!Unary(v))
                 return false;
@@ -372,6 +378,7 @@ private:
     const char* m_p = nullptr;
     const char* m_end = nullptr;
     int m_depth = 0;
+    bool m_bTooDeep = false;  // the current evaluation hit kMaxDepth
 };
 
 [[noreturn]] void ThrowWriteError(const CString& path)

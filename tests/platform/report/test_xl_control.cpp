@@ -403,6 +403,36 @@ TEST(XLControl, FormulaResults)
     EXPECT_EQ(d.At(0, 0)->stored, "3");
 }
 
+// A chain of formulas each referring to the next row: the rows near its end
+// are evaluated, though evaluating its start runs too deep.
+TEST(XLControl, LongChainOfReferences)
+{
+    constexpr long n = 300;
+    CXLControl xl;
+    xl.NewXL();
+    for (long r = 0; r + 1 < n; ++r)
+        xl.SetXL(r, 0, ("=A" + std::to_string(r + 2) + "+1").c_str(), 1);
+    xl.SetXL(n - 1, 0, 2, "1", 0);
+    TempDir dir;
+    const std::string path = dir / "chain.xlsx";
+    xl.SaveAs(path.c_str(), 1);
+    const XlsxDump d = DumpXlsx(path);
+    ASSERT_EQ(d.error, "");
+    struct Case {
+        long row;
+        bool ok;
+    } cases[] = {{0, false}, {100, true}, {n - 2, true}};
+    for (const Case& c : cases) {
+        double v = 0;
+        EXPECT_EQ(xl.GetCellValue(c.row, 0, v), c.ok ? TRUE : FALSE) << c.row;
+        if (c.ok) {
+            EXPECT_EQ(v, n - c.row) << c.row;
+        }
+        ASSERT_NE(d.At(c.row, 0), nullptr);
+        EXPECT_EQ(d.At(c.row, 0)->stored, c.ok ? std::to_string(n - c.row) : "0") << c.row;
+    }
+}
+
 TEST(XLControl, FailedSavesLeaveNoFile)
 {
     TempDir dir;
