@@ -11,9 +11,7 @@
 #include <cstring>
 #include <vector>
 
-#include "catalogue/BeamDB.h"
 #include "examples/SampleBridge.h"
-#include "model/BeamData.h"
 #include "model/JijumData.h"
 #include "model/KorvaneApp.h"
 #include "model/SegData.h"
@@ -96,35 +94,7 @@ void BuildLargeBridge(CKorvaneApp& app)
                 DefineSide(*pJ, s);
     }
 
-    CBeamDB db;
-    const CBeamData* pStd = sample::FindPscRoadGirder(db, kLenSpan - 100);
-
-    const long nSegs = kSpans / kSpansPerSeg;
-    app.MakeSegData(nSegs);
-    for (long n = 0; n < nSegs; ++n) {
-        CSegData* pSeg = app.GetSegData(n);
-        pSeg->m_sNameSeg.Format("S%ld", n + 1);
-        pSeg->m_nJijumStt = n * kSpansPerSeg;
-        pSeg->m_nJijumEnd = (n + 1) * kSpansPerSeg;
-        pSeg->m_nQtySpan = kSpansPerSeg;
-        pSeg->m_nTypeGirder = 0;
-        pSeg->SetDataDefaultCrossDanbu(TRUE);
-        pSeg->SetDataDefaultCrossDanbu(FALSE);
-        pSeg->SetDataDefaultCrossMid();
-        sample::DefineCrossSection(*pSeg->m_pHDanData);
-        pSeg->MakeSpan(kSpansPerSeg);
-        for (long k = 0; k < kSpansPerSeg; ++k) {
-            CSpanData* pSpan = pSeg->GetSpan(k);
-            pSpan->MakeBeam(kGirders, pStd ? pStd->m_pSectionDanbu->m_nType : 0);
-            pSpan->m_nNumBeamStandard = kGirders / 2;
-            for (long g = 0; g < kGirders; ++g) {
-                CBeamData* pBeam = pSpan->GetBeamData(g);
-                if (pStd)
-                    *pBeam = *pStd;
-                pBeam->m_dLenBeam = kLenSpan - 100;
-            }
-        }
-    }
+    sample::MakePscSegments(app, kSpans, kSpansPerSeg, kGirders, kLenSpan, sample::DefineCrossSection);
 }
 
 struct Fixture {

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace sample {
 
@@ -90,6 +91,41 @@ const CBeamData* FindPscRoadGirder(const CBeamDB& db, double dLen)
     return pFound;
 }
 
+void MakePscSegments(CKorvaneApp& app, long nSpans, long nSpansPerSeg, long nGirders, double dLenSpan,
+                     const std::function<void(CHDanData&)>& defineDeck)
+{
+    CBeamDB db;
+    const CBeamData* pStd = FindPscRoadGirder(db, dLenSpan - 100);
+    const long nSegs = (nSpans + nSpansPerSeg - 1) / nSpansPerSeg;
+    app.MakeSegData(nSegs);
+    for (long n = 0; n < nSegs; ++n) {
+        const long nFirst = n * nSpansPerSeg;
+        const long nQty = std::min(nSpansPerSeg, nSpans - nFirst);
+        CSegData* pSeg = app.GetSegData(n);
+        pSeg->m_sNameSeg.Format("S%ld", n + 1);
+        pSeg->m_nJijumStt = nFirst;
+        pSeg->m_nJijumEnd = nFirst + nQty;
+        pSeg->m_nQtySpan = nQty;
+        pSeg->m_nTypeGirder = 0;
+        pSeg->SetDataDefaultCrossDanbu(TRUE);
+        pSeg->SetDataDefaultCrossDanbu(FALSE);
+        pSeg->SetDataDefaultCrossMid();
+        defineDeck(*pSeg->m_pHDanData);
+        pSeg->MakeSpan(nQty);
+        for (long k = 0; k < nQty; ++k) {
+            CSpanData* pSpan = pSeg->GetSpan(k);
+            pSpan->MakeBeam(nGirders, pStd ? pStd->m_pSectionDanbu->m_nType : 0);
+            pSpan->m_nNumBeamStandard = nGirders / 2;
+            for (long g = 0; g < nGirders; ++g) {
+                CBeamData* pBeam = pSpan->GetBeamData(g);
+                if (pStd)
+                    *pBeam = *pStd;
+                pBeam->m_dLenBeam = dLenSpan - 100;
+            }
+        }
+    }
+}
+
 void BuildThreeSpanBridge(CKorvaneApp& app)
 {
     DefineAlignment(*app.m_pLineInfoApp);
@@ -129,33 +165,7 @@ void BuildThreeSpanBridge(CKorvaneApp& app)
 
     // The girders come from the built-in catalogue: the PSC road girder
     // closest to the span length.
-    CBeamDB db;
-    db.InitBeamDB_PSC_Road();
-    const CBeamData* pStd = FindPscRoadGirder(db, 29900);
-
-    app.MakeSegData(1);
-    CSegData* pSeg = app.GetSegData(0);
-    pSeg->m_sNameSeg = "S1";
-    pSeg->m_nJijumStt = 0;
-    pSeg->m_nJijumEnd = 3;
-    pSeg->m_nQtySpan = 3;
-    pSeg->m_nTypeGirder = 0;
-    pSeg->SetDataDefaultCrossDanbu(TRUE);
-    pSeg->SetDataDefaultCrossDanbu(FALSE);
-    pSeg->SetDataDefaultCrossMid();
-    DefineCrossSection(*pSeg->m_pHDanData);
-    pSeg->MakeSpan(3);
-    for (long n = 0; n < 3; ++n) {
-        CSpanData* pSpan = pSeg->GetSpan(n);
-        pSpan->MakeBeam(5, pStd ? pStd->m_pSectionDanbu->m_nType : 0);
-        pSpan->m_nNumBeamStandard = 2;
-        for (long g = 0; g < 5; ++g) {
-            CBeamData* pBeam = pSpan->GetBeamData(g);
-            if (pStd)
-                *pBeam = *pStd;
-            pBeam->m_dLenBeam = dLenSpan[n] - 100;
-        }
-    }
+    MakePscSegments(app, 3, 3, 5, dLenSpan[0], DefineCrossSection);
     FitGirderLengths(app);
     PlaceShoes(app);
 }
@@ -297,37 +307,8 @@ void BuildViaduct(CKorvaneApp& app, long nSpans, long nGirders, long nSpansPerSe
         }
     }
 
-    CBeamDB db;
-    db.InitBeamDB_PSC_Road();
-    const CBeamData* pStd = FindPscRoadGirder(db, kViaductSpan - 100);
-    const long nSegs = (nSpans + nSpansPerSeg - 1) / nSpansPerSeg;
-    app.MakeSegData(nSegs);
-    for (long n = 0; n < nSegs; ++n) {
-        const long nFirst = n * nSpansPerSeg;
-        const long nQty = std::min(nSpansPerSeg, nSpans - nFirst);
-        CSegData* pSeg = app.GetSegData(n);
-        pSeg->m_sNameSeg.Format("S%ld", n + 1);
-        pSeg->m_nJijumStt = nFirst;
-        pSeg->m_nJijumEnd = nFirst + nQty;
-        pSeg->m_nQtySpan = nQty;
-        pSeg->m_nTypeGirder = 0;
-        pSeg->SetDataDefaultCrossDanbu(TRUE);
-        pSeg->SetDataDefaultCrossDanbu(FALSE);
-        pSeg->SetDataDefaultCrossMid();
-        DefineViaductSection(*pSeg->m_pHDanData, 2 * dHalf);
-        pSeg->MakeSpan(nQty);
-        for (long k = 0; k < nQty; ++k) {
-            CSpanData* pSpan = pSeg->GetSpan(k);
-            pSpan->MakeBeam(nGirders, pStd ? pStd->m_pSectionDanbu->m_nType : 0);
-            pSpan->m_nNumBeamStandard = nGirders / 2;
-            for (long g = 0; g < nGirders; ++g) {
-                CBeamData* pBeam = pSpan->GetBeamData(g);
-                if (pStd)
-                    *pBeam = *pStd;
-                pBeam->m_dLenBeam = kViaductSpan - 100;
-            }
-        }
-    }
+    MakePscSegments(app, nSpans, nSpansPerSeg, nGirders, kViaductSpan,
+                    [&](CHDanData& hdan) { DefineViaductSection(hdan, 2 * dHalf); });
     app.CalculateShoeCoordinateByLine(FALSE, FALSE);
     app.SetShoeCoordinatesTotalBridge();
 }

@@ -3,6 +3,7 @@
 // curve, with skewed supports.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "model/KorvaneApp.h"
@@ -35,6 +36,13 @@ void DefineCrossSection(CHDanData& hdan);
 // The catalogue's PSC road girder whose length is closest to dLen; NULL
 // when the list is empty.
 const CBeamData* FindPscRoadGirder(const CBeamDB& db, double dLen);
+
+// The segments of a project whose supports are set: nSpans spans in
+// segments of nSpansPerSeg spans (the last one takes what is left), each span
+// nGirders of the catalogue's PSC road girder closest to dLenSpan - 100, cut
+// to that length, and each segment's deck defined by defineDeck.
+void MakePscSegments(CKorvaneApp& app, long nSpans, long nSpansPerSeg, long nGirders, double dLenSpan,
+                     const std::function<void(CHDanData&)>& defineDeck);
 
 // A long viaduct of PSC girders, for benchmarks and regression fixtures:
 // nSpans spans of 30 m from station 100000 in segments of nSpansPerSeg spans
