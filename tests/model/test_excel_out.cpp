@@ -75,6 +75,12 @@ struct Sheet {
                 last = r;
         return last;
     }
+    // Saves the sheet under the name the dialog gives it.
+    void SaveAs(const std::string& path)
+    {
+        xl.SetSheetName("거더 자동 배치 검증용 엑셀 파일", 100);
+        xl.SaveAs(path.c_str(), 1);
+    }
 
     CXLControl xl;
     int nSteps = 0;
@@ -360,10 +366,9 @@ TEST(ExcelOut, FormulasComputeInCalc)
 {
     SheetBridge b;
     Sheet s(b.p);
-    s.xl.SetSheetName("거더 자동 배치 검증용 엑셀 파일", 100);
     TempDir dir;
     const std::string path = dir / "sheet.xlsx";
-    s.xl.SaveAs(path.c_str(), 1);
+    s.SaveAs(path);
     const CalcSheet calc = RecalculateInCalc(path, dir);
     ASSERT_EQ(calc.error, "");
     auto num = [&](long r, long c) {
@@ -430,10 +435,9 @@ TEST(ExcelOut, SavedSheetStyles)
 {
     SheetBridge b;
     Sheet s(b.p);
-    s.xl.SetSheetName("거더 자동 배치 검증용 엑셀 파일", 100);
     TempDir dir;
     const std::string path = dir / "styles.xlsx";
-    s.xl.SaveAs(path.c_str(), 1);
+    s.SaveAs(path);
     const XlsxDump d = DumpXlsx(path);
     ASSERT_EQ(d.error, "");
     auto u8 = [](const CString& t) { return Cp949ToUtf8(t); };
