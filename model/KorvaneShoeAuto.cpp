@@ -92,15 +92,8 @@ bool FootOnLine(CDPoint s1, CDPoint s2, CDPoint p, CDPoint dir, CDPoint& foot)
 // vector.
 double AngleFolded(CDPoint v)
 {
-    const double len = v.GetLength();
-    if (len == 0)
-        return 0;
-    double a = std::acos(std::clamp(v.x / len, -1.0, 1.0)) * 57.29577951308232;
-    if (v.y < 0)
-        a = 360 - a;
-    if (a > 180)
-        a -= 180;
-    return a;
+    const double a = v.GetAngleDegree();
+    return a > 180 ? a - 180 : a;
 }
 
 }  // namespace
