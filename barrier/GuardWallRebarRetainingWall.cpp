@@ -126,7 +126,7 @@ void CGuardWall::GetTvRebarRetainingWall(CKorvaneData* /*pBri*/, const CTwinVect
     // spacing short of the inner bar.
     const long nQtyFooting = GetQtyRebarSpace(m_dQtyRebar2);
     if (SetRebarValue(m_dCtcRebar2, Space((R1 - xyInnerBottom).GetLength(), nQtyFooting)))
-            AddRebarPairs(tvArr, nFaceHeelEnd, GetCoverRebarFace(nFaceHeelEnd), m_dCtcRebar2, nQtyFooting, m_dStepTie,
+        AddRebarPairs(tvArr, nFaceHeelEnd, GetCoverRebarFace(nFaceHeelEnd), m_dCtcRebar2, nQtyFooting, m_dStepTie,
                       bottom, CDPoint(-e * d, d), heelTop, CDPoint(-e * d, -d), tvArrRebar, tvArrBar, xyArrDot);
 
     // Stem rows from the top bar down, the last one a spacing above the heel

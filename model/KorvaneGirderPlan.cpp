@@ -83,19 +83,9 @@ CDPoint CKorvaneApp::GetDirBeamJong(long nSeg, long nSpan, long nG) const
 
 double CKorvaneApp::GetLenBeamGirToShoeActByUpper(long nJijum, long nG, BOOL bStt, BOOL bUpper) const
 {
-    const CBeamData& beam = BeamAt(nJijum, nG);
-    CDPoint p1, p2;
-    GirderAxis(nJijum, nG, p1, p2);
-    const double g = GetGiulJongByXy(p1, p2, 1, 1);
-    const double s = std::sqrt(g * g + 1);
-    const double L = (bStt ? beam.m_dLenGirderToShoeStt : beam.m_dLenGirderToShoeEnd) / s;
-    double k = 0;
-    if (bUpper) {
-        k = beam.m_pSectionMid->GetHeightBeam() * g / s;
-        if (!bStt)
-            k = -k;
-    }
-    return L + k;
+    double lenStt = 0, lenEnd = 0;
+    LenBeamGirToShoeBoth(nJijum, nG, bUpper, lenStt, lenEnd);
+    return bStt ? lenStt : lenEnd;
 }
 
 void CKorvaneApp::LenBeamGirToShoeBoth(long nJijum, long nG, BOOL bUpper, double& lenStt, double& lenEnd) const
@@ -105,11 +95,13 @@ void CKorvaneApp::LenBeamGirToShoeBoth(long nJijum, long nG, BOOL bUpper, double
     GirderAxis(nJijum, nG, p1, p2);
     const double g = GetGiulJongByXy(p1, p2, 1, 1);
     const double s = std::sqrt(g * g + 1);
-    double k = 0;
-    if (bUpper)
-        k = beam.m_pSectionMid->GetHeightBeam() * g / s;
-    lenStt = beam.m_dLenGirderToShoeStt / s + k;
-    lenEnd = beam.m_dLenGirderToShoeEnd / s + -k;
+    double kStt = 0, kEnd = 0;
+    if (bUpper) {
+        kStt = beam.m_pSectionMid->GetHeightBeam() * g / s;
+        kEnd = -kStt;
+    }
+    lenStt = beam.m_dLenGirderToShoeStt / s + kStt;
+    lenEnd = beam.m_dLenGirderToShoeEnd / s + kEnd;
 }
 
 double CKorvaneApp::GetLenBeamGirToShoeByInputOption(long nJijum, long nG, BOOL bStt) const

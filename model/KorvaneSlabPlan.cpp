@@ -4,12 +4,12 @@
 // width and centre at a station.
 #include <cmath>
 
+#include "model/DeckAt.h"
 #include "model/JijumData.h"
 #include "model/KorvaneData.h"
 #include "platform/alignment/LineInfo.h"
 #include "platform/concrete/RebarPlacing.h"
 #include "util/PlaneGeometry.h"
-#include "util/Rounding.h"
 
 namespace {
 
@@ -251,9 +251,8 @@ CDPoint CKorvaneData::GetXySlabEdge(double sta, CDPoint vAng, BOOL bLeft) const
 
 double CKorvaneData::GetDisSlabAct(double sta, CDPoint vAng, BOOL bLeft) const
 {
-    const CLineInfo& base = LineBaseRef();
-    const CDPoint d = base.GetAngleAzimuth(sta).Rotate(vAng);
-    return Round(DotXy(base.GetXyLine(sta) - GetXySlabEdge(sta, vAng, bLeft), d), 3);
+    DeckAt deck(*this, sta);
+    return deck.DisSlab(vAng, bLeft);
 }
 
 double CKorvaneData::GetDisSlabLeftAct(double sta, CDPoint vAng) const { return GetDisSlabAct(sta, vAng, TRUE); }
@@ -267,7 +266,8 @@ double CKorvaneData::GetDisSlabVertical(double sta, CDPoint vAng, BOOL bLeft) co
 
 double CKorvaneData::GetWidSlabAct(double sta, CDPoint vAng) const
 {
-    return Round((GetXySlabEdge(sta, vAng, TRUE) - GetXySlabEdge(sta, vAng, FALSE)).GetLength(), 3);
+    DeckAt deck(*this, sta);
+    return deck.WidSlab(vAng);
 }
 
 double CKorvaneData::GetDisSlabCenFrLineBase(double sta, BOOL bSquare) const

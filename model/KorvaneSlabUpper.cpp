@@ -35,6 +35,10 @@ double ExtremeY(const CDPoint* nodes, long m, bool bMax)
     return y;
 }
 
+// The node at the left end of element n: one further on beyond an element
+// that the base alignment splits (nSplit, -1 for none).
+long NodeOfElement(long nSplit, long n) { return (nSplit >= 0 && nSplit < n) ? n + 1 : n; }
+
 }  // namespace
 
 long CKorvaneData::QtyHDanIn(long nSeg) const { return HDanOf(nSeg).GetQtyHDanInTable(); }
@@ -343,8 +347,7 @@ long CKorvaneData::GetQtyHDanAct(double sta) const
 long CKorvaneData::GetNumSlabNodeAct(double sta, long n, int nOpt) const
 {
     (void)nOpt;
-    const long nSplit = IsSpliteHDanInput(sta);
-    return (nSplit >= 0 && nSplit < n) ? n + 1 : n;
+    return NodeOfElement(IsSpliteHDanInput(sta), n);
 }
 
 // --- the node list ------------------------------------------------------------------------
@@ -553,8 +556,7 @@ CDPoint CKorvaneData::GetXySlabHDanLeft(double sta, CDPoint vAng, long n, int nO
     DeckAt deck(*this, sta);
     CDPoint nodes[kMaxNode];
     SlabUpperNodes(deck, vAng, nodes, nOpt);
-    const long nSplit = deck.Split();
-    const long nNode = (nSplit >= 0 && nSplit < n) ? n + 1 : n;
+    const long nNode = NodeOfElement(deck.Split(), n);
     return (nNode >= 0 && nNode < kMaxNode) ? nodes[nNode] : CDPoint(0, 0);
 }
 

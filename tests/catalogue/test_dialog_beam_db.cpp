@@ -14,6 +14,7 @@
 #include "support/Bytes.h"
 #include "support/DialogTemplate.h"
 #include "support/DialogUser.h"
+#include "support/FileChooser.h"
 
 namespace {
 
@@ -59,19 +60,19 @@ INT_PTR RunDialog(CDialogBeamDB& dlg, const std::function<void(CDialogBeamDB&)>&
 // how often it was asked.
 class Chooser {
 public:
-    explicit Chooser(std::string path) : m_path(std::move(path))
+    explicit Chooser(std::string path)
+        : m_path(std::move(path)),
+          m_installed([this](const CKyFileDialogBase& dlg, CString& strPath) {
+              ++m_nAsked;
+              m_title = Text(dlg.GetTitle());
+              m_bOpen = dlg.IsOpenFileDialog();
+              if (m_path.empty())
+                  return static_cast<INT_PTR>(IDCANCEL);
+              strPath = m_path.c_str();
+              return static_cast<INT_PTR>(IDOK);
+          })
     {
-        m_previous = KySetFileChooser([this](const CKyFileDialogBase& dlg, CString& strPath) {
-            ++m_nAsked;
-            m_title = Text(dlg.GetTitle());
-            m_bOpen = dlg.IsOpenFileDialog();
-            if (m_path.empty())
-                return static_cast<INT_PTR>(IDCANCEL);
-            strPath = m_path.c_str();
-            return static_cast<INT_PTR>(IDOK);
-        });
     }
-    ~Chooser() { KySetFileChooser(std::move(m_previous)); }
 
     std::string m_path;
     int m_nAsked = 0;
@@ -79,7 +80,7 @@ public:
     BOOL m_bOpen = -1;
 
 private:
-    KY_FILE_CHOOSER m_previous;
+    ScopedChooser m_installed;  // last: restores the chooser before the members it reads go
 };
 
 std::string TempPath(const char* name)

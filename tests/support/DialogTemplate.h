@@ -20,7 +20,6 @@ struct ExpectedDlgItem {
 
 inline void ExpectDlgItems(const AFX_DLGTEMPLATE& tmpl, const std::vector<ExpectedDlgItem>& want)
 {
-    auto bytes = [](const CString& s) { return std::string(s.GetString(), s.GetLength()); };
     ASSERT_EQ(tmpl.items.size(), want.size());
     for (size_t i = 0; i < want.size(); ++i) {
         SCOPED_TRACE(i);
@@ -28,12 +27,12 @@ inline void ExpectDlgItems(const AFX_DLGTEMPLATE& tmpl, const std::vector<Expect
         const ExpectedDlgItem& e = want[i];
         EXPECT_EQ(item.nID, e.nID);
         EXPECT_EQ(item.nKind, e.nKind);
-        EXPECT_EQ(bytes(item.strText), e.text);
+        EXPECT_EQ(item.strText.str(), e.text);
         EXPECT_EQ(item.x, e.x);
         EXPECT_EQ(item.y, e.y);
         EXPECT_EQ(item.cx, e.cx);
         EXPECT_EQ(item.cy, e.cy);
         EXPECT_EQ(item.dwStyle, e.dwStyle);
-        EXPECT_EQ(bytes(item.strClass), e.cls);
+        EXPECT_EQ(item.strClass.str(), e.cls);
     }
 }

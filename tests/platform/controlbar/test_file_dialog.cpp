@@ -1,20 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <utility>
-
 #include "platform/controlbar/KyFileDialogBase.h"
+#include "tests/support/FileChooser.h"
 
 namespace {
-
-// Installs a chooser for the life of a test and restores the one before.
-class ScopedChooser {
-public:
-    explicit ScopedChooser(KY_FILE_CHOOSER chooser) : m_previous(KySetFileChooser(std::move(chooser))) {}
-    ~ScopedChooser() { KySetFileChooser(std::move(m_previous)); }
-
-private:
-    KY_FILE_CHOOSER m_previous;
-};
 
 const char* kFilter = "Beam DB Files (.sec)|*.sec||";
 
