@@ -26,9 +26,14 @@ std::string Convert(const char* to, const char* from, const std::string& in)
             if (errno == E2BIG)
                 continue;
             // Invalid or incomplete sequence: one '?' for the offending byte.
+            // The converter may have consumed the whole sequence already
+            // (glibc does so for an unassigned double-byte code such as
+            // A2 E8): then there is no byte left to step over.
             out += '?';
-            ++src;
-            --srcLeft;
+            if (srcLeft > 0) {
+                ++src;
+                --srcLeft;
+            }
             iconv(cd, nullptr, nullptr, nullptr, nullptr);
         }
     }

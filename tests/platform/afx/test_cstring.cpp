@@ -32,6 +32,23 @@ TEST(CString, ConvertsBetweenCodePage949AndUtf8)
     EXPECT_EQ(Cp949ToUtf8(std::string("a\xFF")), "a?");
 }
 
+TEST(CString, UnassignedDoubleByteCodesBecomeQuestionMarks)
+{
+    // An unassigned code at the end of the text, which the converter takes
+    // whole before it reports it: '?', and nothing read past the text.
+    EXPECT_EQ(Cp949ToUtf8(std::string("\xA2\xE8")), "?");
+    EXPECT_EQ(Cp949ToUtf8(std::string("a\xA2\xE8")), "a?");
+    // Every lead byte with every trail byte converts without running past the text.
+    for (int lead = 0x81; lead <= 0xFE; ++lead) {
+        for (int trail = 0x01; trail <= 0xFF; ++trail) {
+            const std::string s{static_cast<char>(lead), static_cast<char>(trail)};
+            const std::string u = Cp949ToUtf8(s);
+            EXPECT_FALSE(u.empty());
+            EXPECT_LE(u.size(), 6u);
+        }
+    }
+}
+
 TEST(CString, SearchNeverMatchesATrailByte)
 {
     // 0xB0 0x5C is one CP949 character whose trail byte is '\'.
