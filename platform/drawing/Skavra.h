@@ -55,15 +55,31 @@ public:
     long m_nAlignHorz = 0;      // CSkavraBase::ALIGN_LEFT, ALIGN_RIGHT or ALIGN_CENTER
     long m_nAlignVert = VALIGN_BASELINE;
 
-    // Width of a text of height dHeight: half the height for every
-    // single-byte character, the height for every double-byte one.
+    // Nominal width of a text of height dHeight, which the drawing calls lay
+    // texts out by: half the height for every single-byte character, the
+    // height for every double-byte one.
     static double MeasureText(LPCTSTR lpszText, double dHeight);
-    // Width of this text in drawing units; 0 for other kinds.
+    // Width of a text of height dHeight as the SVG output draws it: the sum
+    // of the advance widths of its characters in NanumGothic, the face the
+    // SVG names after the text's own (digits 0.606 of the height, Hangul
+    // syllables 0.94, a space 0.28, ...; a byte that is no character counts
+    // as the '?' written for it). This is the width a reader sees.
+    static double MeasureTextDrawn(LPCTSTR lpszText, double dHeight);
+    // Nominal width of this text in drawing units; 0 for other kinds.
     double GetTextWidth() const;
-    // The four corners of this text's box (its width by its height, placed
-    // by its alignments and turned by its angle), counter-clockwise from the
-    // lower left corner of the upright text.
+    // The four corners of this text's box (its nominal width by its height,
+    // placed by its alignments and turned by its angle), counter-clockwise
+    // from the lower left corner of the upright text.
     void GetTextBox(CDPoint xyCorner[4]) const;
+    // The same box with the drawn width: the box a reader sees, by which
+    // the drawing keeps its texts apart.
+    void GetTextBoxDrawn(CDPoint xyCorner[4]) const;
+    // TRUE when the drawn boxes of two texts overlap; boxes that only touch
+    // do not. Texts with coordinates that are not finite meet nothing.
+    static BOOL TextBoxesMeet(const CSkavraEntity& a, const CSkavraEntity& b);
+    // TRUE when two boxes of four corners in order round their edges (each
+    // a rectangle, turned any way) overlap by more than rounding.
+    static BOOL BoxesMeet(const CDPoint a[4], const CDPoint b[4]);
     // TRUE when every coordinate (and a text's height and angle) is finite.
     BOOL IsFinite() const;
 };
@@ -84,7 +100,9 @@ public:
 
     // Moves every entity of child to the end of this drawing, child's group
     // numbers renumbered after this drawing's own; child is left empty and
-    // keeps its settings. Merging a drawing into itself does nothing.
+    // keeps its settings. The child's texts then keep out of the way of this
+    // drawing's texts as KeepTextsClear says. Merging a drawing into itself
+    // does nothing.
     CSkavraBase& operator<<(CSkavraBase& child);
     CSkavraBase& operator<<(CSkavraBase* pChild);
 
@@ -144,6 +162,33 @@ protected:
     long NewGroup() { return ++m_nLastGroup; }
     void RemoveAllEntities();
 
+    // Gap between a text and its line, and between two rows of texts, in
+    // paper millimetres. A text row is the text height and this gap.
+    static constexpr double kTextGapPaper = 1;
+
+    // No text lies on another: each text of the entities from nFirst on, in
+    // the order drawn, is checked against the texts drawn before it by their
+    // drawn boxes (GetTextBoxDrawn). A text that meets one moves out of the
+    // way by whole text rows, one row more at a time up to kMaxTextRows, to
+    // the first place where it stands free, and stays where it was drawn
+    // when there is none; a drawing without such a meeting is unchanged.
+    // The texts of a group move together, and move as their placement lets
+    // them:
+    // - a leader's texts along its shoulder, the shelf running on under them
+    //   (at twice the step when they stand centred over it, so that they
+    //   stay centred), or else with their shelf away from the arrow, the leg
+    //   growing in its own direction; at the same number of rows along the
+    //   shoulder first;
+    // - any other text away from the line it stands on: a text on its
+    //   baseline upwards (as it reads), one hung from its top downwards, one
+    //   centred on its point back along its reading direction when it ends
+    //   there (right-aligned), on along it when it starts there, else up.
+    //   The upper and lower texts of a dimension so part from its line by
+    //   the same number of rows.
+    // Entities keep their kind, role and group.
+    void KeepTextsClear(INT_PTR nFirst);
+    static constexpr int kMaxTextRows = 64;
+
     double m_dScaleDim = 1;
     double m_dTextHeight = 2.5;
     long m_nTextAlignHorz = ALIGN_LEFT;
@@ -197,13 +242,16 @@ public:
     // Texts. SetTextAlignHorz takes ALIGN_LEFT (0), ALIGN_RIGHT (2) or
     // ALIGN_CENTER (6) and returns the previous alignment; another value is
     // refused and gives -1. TextOutA writes a horizontal text of the current
-    // height with its baseline at y. An empty text draws nothing.
+    // height with its baseline at y, moved up by whole text rows when it
+    // would lie on a text drawn before (KeepTextsClear). An empty text draws
+    // nothing.
     int SetTextAlignHorz(int nAlign);
     int GetTextAlignHorz() const { return static_cast<int>(m_nTextAlignHorz); }
     void TextOutA(double x, double y, LPCTSTR lpszText);
     void TextOutA(CDPoint xy, LPCTSTR lpszText) { TextOutA(xy.x, xy.y, lpszText); }
-    // Width and height of a text of the current height: in drawing units
-    // with bScaled, in paper millimetres without.
+    // Nominal width (CSkavraEntity::MeasureText) and height of a text of the
+    // current height: in drawing units with bScaled, in paper millimetres
+    // without.
     double GetTextWidth(LPCTSTR lpszText, BOOL bScaled = TRUE) const;
     double GetTextHeight(BOOL bScaled = TRUE) const;
 
@@ -229,7 +277,10 @@ public:
     // not stand just past the start or the end of their line where no other
     // text of the drawing is, or else stay over the middle, moved out from
     // the line a text row at a time until they stand free (at most three
-    // rows).
+    // rows). These places are chosen by the nominal widths; texts that then
+    // still lie on a text drawn before, by their drawn boxes, move on out
+    // from the line by whole rows (KeepTextsClear), as does the note of
+    // DimMoveTo, back along its line.
     //
     // DimMoveTo: lpszText, when not empty, is written on the dimension line
     // of the chain's tier before its start; bNoExtLine leaves out the
@@ -252,7 +303,10 @@ public:
     // left). The texts, upper above and lower below the shelf's level, stand
     // beside the shelf's end: nSide 1 to its right, 3 to its left, any other
     // value centred over the shelf; when they stand beyond the shelf, the
-    // shelf runs on under them. bNoArrow leaves out the arrow head.
+    // shelf runs on under them (by their nominal width). bNoArrow leaves out
+    // the arrow head. Texts that would lie on a text drawn before go on
+    // along the shoulder, or else rise with the shelf as the leg grows, by
+    // whole text rows (KeepTextsClear).
     void GiSiArrowExtend(double x, double y, double a, double b, long nSide, LPCTSTR lpszUpper,
                          LPCTSTR lpszLower, BOOL bNoArrow = FALSE);
 

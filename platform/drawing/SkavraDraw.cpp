@@ -13,7 +13,6 @@ const double kArrowLength = 3;   // arrow head, tip to base
 const double kArrowWidth = 1;    // arrow head, across its base
 const double kExtGap = 1;        // between the object and an extension line
 const double kExtOver = 2;       // extension line beyond its dimension line
-const double kTextGap = 1;       // between a text and its line
 
 }  // namespace
 
@@ -71,8 +70,10 @@ int CSkavra::SetTextAlignHorz(int nAlign)
 
 void CSkavra::TextOutA(double x, double y, LPCTSTR lpszText)
 {
+    const INT_PTR nFirst = GetEntityCount();
     AddText(CSkavraEntity::ROLE_DRAW, 0, CDPoint(x, y), lpszText, 0, m_nTextAlignHorz,
             CSkavraEntity::VALIGN_BASELINE);
+    KeepTextsClear(nFirst);
 }
 
 double CSkavra::GetTextWidth(LPCTSTR lpszText, BOOL bScaled) const
@@ -153,9 +154,11 @@ void CSkavra::DimMoveTo(double x, double y, long nTier, LPCTSTR lpszText, BOOL b
         return;
     CDPoint u, n;
     GetChainFrame(u, n);
-    CDPoint xy = m_xyDim + n * GetTierDistance(nTier) - u * (kTextGap * m_dScaleDim);
+    CDPoint xy = m_xyDim + n * GetTierDistance(nTier) - u * (kTextGapPaper * m_dScaleDim);
+    const INT_PTR nFirst = GetEntityCount();
     AddText(CSkavraEntity::ROLE_DIM_TEXT, NewGroup(), xy, lpszText, u.GetAngleDegree(), ALIGN_RIGHT,
             CSkavraEntity::VALIGN_MIDDLE);
+    KeepTextsClear(nFirst);
 }
 
 void CSkavra::DimLineTo(double dLength, long nTier, LPCTSTR lpszText, BOOL bExtLine)
@@ -173,6 +176,7 @@ void CSkavra::AddDimension(double dLength, long nTier, LPCTSTR lpszUpper, LPCTST
                            BOOL bTextOutside)
 {
     const double s = m_dScaleDim;
+    const INT_PTR nFirst = GetEntityCount();
     long nGroup = NewGroup();
     CDPoint u, n;
     GetChainFrame(u, n);
@@ -204,7 +208,7 @@ void CSkavra::AddDimension(double dLength, long nTier, LPCTSTR lpszUpper, LPCTST
 
     // Texts read along u; up is to the left of u.
     CDPoint up = u.Rotate90();
-    double gap = kTextGap * s;
+    double gap = kTextGapPaper * s;
     double angle = u.GetAngleDegree();
     if (bTextOutside) {
         CDPoint at = B + w * ((bInside ? 0 : arrow) + gap);
@@ -216,6 +220,7 @@ void CSkavra::AddDimension(double dLength, long nTier, LPCTSTR lpszUpper, LPCTST
     } else {
         PlaceDimTexts(nGroup, A, B, bInside, lpszUpper, lpszLower);
     }
+    KeepTextsClear(nFirst);
 
     m_xyDim = P1;
     m_bDimFirst = FALSE;
@@ -233,7 +238,7 @@ void CSkavra::PlaceDimTexts(long nGroup, CDPoint A, CDPoint B, BOOL bInside, LPC
     CDPoint u, n;
     GetChainFrame(u, n);
     const CDPoint up = u.Rotate90();
-    const double gap = kTextGap * s;
+    const double gap = kTextGapPaper * s;
     const double h = GetTextHeight(TRUE);
     const double angle = u.GetAngleDegree();
     const BOOL bUpper = lpszUpper != nullptr && *lpszUpper != '\0';
@@ -329,6 +334,7 @@ void CSkavra::GiSiArrowExtend(double x, double y, double a, double b, long nSide
                               LPCTSTR lpszLower, BOOL bNoArrow)
 {
     const double s = m_dScaleDim;
+    const INT_PTR nFirst = GetEntityCount();
     long nGroup = NewGroup();
     double sb = b < 0 ? -1 : 1;
     const double r = std::sqrt(0.5);
@@ -338,7 +344,7 @@ void CSkavra::GiSiArrowExtend(double x, double y, double a, double b, long nSide
 
     double h = GetTextHeight(TRUE);
     double wt = std::max(CSkavraEntity::MeasureText(lpszUpper, h), CSkavraEntity::MeasureText(lpszLower, h));
-    double gap = kTextGap * s;
+    double gap = kTextGapPaper * s;
     CDPoint xyText;
     long nAlign = ALIGN_CENTER;
     CDPoint shelfEnd = E;
@@ -371,6 +377,7 @@ void CSkavra::GiSiArrowExtend(double x, double y, double a, double b, long nSide
             CSkavraEntity::VALIGN_BASELINE);
     AddText(CSkavraEntity::ROLE_LEADER_TEXT, nGroup, xyText - CDPoint(0, gap), lpszLower, 0, nAlign,
             CSkavraEntity::VALIGN_TOP);
+    KeepTextsClear(nFirst);
 }
 
 void CSkavra::AddArrow(long nRole, long nGroup, CDPoint xyTip, CDPoint vBack)

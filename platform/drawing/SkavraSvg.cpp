@@ -156,7 +156,7 @@ std::string CSkavraBase::GetSvg(BOOL bBlackBackground, const CDRect* pViewRect) 
                                  : e.m_nAlignHorz == ALIGN_RIGHT ? "end"
                                                                  : "start";
             svg += "<text x=\"" + X(p) + "\" y=\"" + Y(p) + "\" font-size=\"" + Number(e.m_dHeight) +
-                   "\" font-family=\"" + XmlText(e.m_sFont) + ", sans-serif\" text-anchor=\"" + anchor + "\"";
+                   "\" font-family=\"" + XmlText(e.m_sFont) + ", NanumGothic, sans-serif\" text-anchor=\"" + anchor + "\"";
             // Texts hung from their top or centred on their point are moved
             // down to their baseline by a share of their height (a face's
             // capitals take about 0.7 of it): an offset every renderer

@@ -154,7 +154,9 @@ TEST(SkavraSvg, EveryEntityIsWrittenAsWellFormedSvg)
     const std::string gulim = "\xEA\xB5\xB4\xEB\xA6\xBC";   // 굴림
     EXPECT_NE(svg.find(">" + pojang + " : "), std::string::npos);
     EXPECT_NE(svg.find("&lt;&amp;&gt; &quot;T&quot; &apos;x&apos;</text>"), std::string::npos);
-    EXPECT_NE(svg.find("font-family=\"" + gulim + ", sans-serif\""), std::string::npos);
+    // The text's own face first; where that is not installed, the face
+    // whose advance widths the drawing measures its texts by.
+    EXPECT_NE(svg.find("font-family=\"" + gulim + ", NanumGothic, sans-serif\""), std::string::npos);
     EXPECT_NE(svg.find("text-anchor=\"middle\""), std::string::npos);
     // The height chain's texts read upwards.
     EXPECT_NE(svg.find("transform=\"rotate(-90 "), std::string::npos);
