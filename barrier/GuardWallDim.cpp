@@ -218,10 +218,17 @@ void CGuardWall::ArrowDirectionForSlope(CSkavra* pSkv, CDPoint pos, const CStrin
     child.TextOutA(xyText, text);
     const double aBack = ToRadian(a - 180);
     child.Rotate(xyText, bAlong ? dir : CDPoint(std::cos(aBack), std::sin(aBack)));
+    const INT_PTR nText = pSkv->GetEntityCount();
     *pSkv << child;
 
-    const CDPoint xyEnd = pos + dir * (2 * s + w);
-    child.LineTo(pos, xyEnd, -1);
+    // A text that would lie on another is moved out of its way as it is
+    // merged; the arrow goes with it, under the text where it now stands.
+    CDPoint shift;
+    if (pSkv->GetEntityCount() > nText && pSkv->GetEntity(nText).m_nKind == CSkavraEntity::ETT_TEXT)
+        shift = pSkv->GetEntity(nText).m_pts[0] - xyText;
+    const CDPoint xyStart = pos + shift;
+    const CDPoint xyEnd = xyStart + dir * (2 * s + w);
+    child.LineTo(xyStart, xyEnd, -1);
     child.Solid(xyEnd + n * (0.5 * s), xyEnd + dir * (3 * s), xyEnd - n * (0.5 * s), xyEnd, -1);
     *pSkv << child;
 }

@@ -9,6 +9,7 @@
 #include "model/SlabFixture.h"
 #include "platform/drawing/Skavra.h"
 #include "support/DrawingDims.h"
+#include "support/DrawingTexts.h"
 #include "support/SvgRender.h"
 #include "util/PlaneGeometry.h"
 
@@ -18,6 +19,9 @@ constexpr double kScale = 10;      // dimension scale of the test drawings
 constexpr double kTextPaper = 2.5;  // text height in paper millimetres
 // Distance between dimension tiers.
 constexpr double kStep = (2 * kTextPaper + 4) * kScale;
+// A text row: the text height and the gap of 1 paper millimetre, the step
+// by which a text moves out of another's way.
+constexpr double kRow = (kTextPaper + 1) * kScale;
 
 // A drawing with the test settings.
 struct Drawing : CSkavra {
@@ -113,10 +117,12 @@ void ExpectDims(const CSkavraBase& skv, const std::vector<Want>& want)
 }
 
 // A leader on the left (texts right-aligned, leg leaning left) or right,
-// with its shelf of length |b| before the texts.
+// with its shelf of length |b| before the texts, which have gone on along
+// the shoulder by nRows text rows.
 void ExpectLeader(const Leader& l, CDPoint tip, bool bRight, double b, const char* upper, const char* lower,
-                  double tol = 1e-9)
+                  double tol = 1e-9, int nRows = 0)
 {
+    b += nRows * kRow;
     EXPECT_NEAR(l.tip.x, tip.x, tol);
     EXPECT_NEAR(l.tip.y, tip.y, tol);
     // A leg of 5 s at 45 degrees up, towards the shelf.
@@ -389,8 +395,13 @@ TEST(GuardWallDim, ChamferLeaders)
     g.DimGuardWallBase(&sketch, TRUE, FALSE, FALSE);
     std::vector<Leader> l = Leaders(sketch);
     ASSERT_EQ(l.size(), 2u);
-    ExpectLeader(l[0], left, false, 5 * kScale, "C X C", "10X10");
-    ExpectLeader(l[1], right, true, 5 * kScale, "C X C", "10X10");
+    // The sketch's names stand in the row of the width chain's values
+    // ("30" before the chain's start, "120" over W5): the texts go on along
+    // their shoulders until they stand free, one row on the left, two on
+    // the right.
+    ExpectLeader(l[0], left, false, 5 * kScale, "C X C", "10X10", 1e-9, 1);
+    ExpectLeader(l[1], right, true, 5 * kScale, "C X C", "10X10", 1e-9, 2);
+    EXPECT_TRUE(NoTextsOverlap(sketch));
 
     Drawing plain;
     g.DimGuardWallBase(&plain, FALSE, FALSE, FALSE);
@@ -470,10 +481,14 @@ TEST(GuardWallDim, FootwayPavementNoteSlopeAndThickness)
     const CDPoint anchor(1125, 107 - 0.75 * 30 + 20);
     EXPECT_NEAR(l[0].tip.x, anchor.x, 1e-9);
     EXPECT_NEAR(l[0].tip.y, anchor.y, 1e-9);
-    const double leg = 10 * kScale * std::sqrt(0.5);
+    // The note's texts would meet the footway's width "1,500" over the
+    // chain's line: the leg grows at 45 degrees until the shelf stands two
+    // rows higher.
+    const double leg = 10 * kScale * std::sqrt(0.5) + 2 * kRow;
     EXPECT_NEAR(l[0].knee.x, anchor.x - leg, 1e-9);
     EXPECT_NEAR(l[0].knee.y, anchor.y + leg, 1e-9);
     EXPECT_EQ(l[0].nAlign, CSkavraBase::ALIGN_RIGHT);
+    EXPECT_TRUE(NoTextsOverlap(skv));
     EXPECT_GE(l[0].knee.x - l[0].xText, 25 * kScale);
     EXPECT_EQ(l[0].upper, std::string("포장 : 투수콘"));
     EXPECT_EQ(l[0].lower, "(T=20mm)");
@@ -687,5 +702,123 @@ TEST(GuardWallDim, SeatedOnTheSlab)
         ASSERT_EQ(origin.GetEntityCount(), base.GetEntityCount());
         EXPECT_EQ(origin.GetEntity(0).m_pts[0].x, base.GetEntity(0).m_pts[0].x);
         EXPECT_EQ(origin.GetEntity(0).m_pts[0].y, base.GetEntity(0).m_pts[0].y);
+    }
+}
+
+TEST(GuardWallDim, FootwayTextsStandClearOfEachOther)
+{
+    // The default footways: the road's 2000 wide (a 20 pavement), the
+    // railway's 1000 (a 50 pavement). Where the note and the slope symbol
+    // are first put, the road's note meets the top chain's "2,000" (and its
+    // "(T=20mm)" the slope text under it); the railway's slope text meets
+    // the top chain's "1,000". The road's note rises two rows, its leg
+    // growing at 45 degrees; the railway's slope symbol rises two rows, its
+    // arrow under its text.
+    struct Case {
+        const char* name;
+        BOOL bRail, bLeft, bInput;
+        double dWidth;
+        int nNoteRows, nSlopeRows;
+    };
+    const Case cases[] = {
+        {"road_left", FALSE, TRUE, TRUE, 2000, 2, 0},   {"road_left_plain", FALSE, TRUE, FALSE, 2000, 2, 0},
+        {"road_right", FALSE, FALSE, TRUE, 2000, 2, 0}, {"road_right_plain", FALSE, FALSE, FALSE, 2000, 2, 0},
+        {"rail_left", TRUE, TRUE, TRUE, 1000, 0, 2},    {"rail_left_plain", TRUE, TRUE, FALSE, 1000, 0, 2},
+        {"rail_right", TRUE, FALSE, TRUE, 1000, 0, 2},  {"rail_right_plain", TRUE, FALSE, FALSE, 1000, 0, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CGuardWall g;
+        Element(g, 4, c.bRail, c.bLeft, c.dWidth);
+        Drawing skv;
+        g.DimGuardWallBase(&skv, c.bInput, c.bLeft, !c.bLeft);
+        EXPECT_TRUE(NoTextsOverlap(skv));
+
+        CTwinVectorArray arr;
+        g.GetTvGuardWallBase(arr, 0, 0);
+        const CTwinVector& walk = arr[7];
+        const CDPoint xy1(walk.m_v1.x, walk.m_v1.y), xy2(walk.m_v2.x, walk.m_v2.y);
+        const double T = g.m_dThickPave;
+
+        // The note's arrow still points at the pavement, its leg at 45
+        // degrees towards the texts' side.
+        const std::vector<Leader> l = Leaders(skv);
+        ASSERT_EQ(l.size(), 1u);
+        const CDPoint anchor = xy1 + (xy2 - xy1) * 0.75 + CDPoint(0, T);
+        EXPECT_NEAR(l[0].tip.x, anchor.x, 1e-9);
+        EXPECT_NEAR(l[0].tip.y, anchor.y, 1e-9);
+        const double leg = 10 * kScale * std::sqrt(0.5) + c.nNoteRows * kRow;
+        EXPECT_NEAR(l[0].knee.x, anchor.x + (c.bLeft ? -leg : leg), 1e-9);
+        EXPECT_NEAR(l[0].knee.y, anchor.y + leg, 1e-9);
+
+        // The slope arrow starts over the middle of the surface at T + 20,
+        // moved as its text moved: whole rows along the text's up.
+        const CDPoint dir = walk.GetXyDir(FALSE);
+        const double a = dir.GetAngleDegree();
+        const CDPoint n = a < 90 || a > 270 ? LeftNormal(dir) : RightNormal(dir);
+        const CDPoint start = walk.GetXyMid() + CDPoint(0, T + 20) + n * (c.nSlopeRows * kRow);
+        int nParts = 0;
+        for (INT_PTR i = 0; i < skv.GetEntityCount(); ++i) {
+            const CSkavraEntity& e = skv.GetEntity(i);
+            if (e.m_nRole != CSkavraEntity::ROLE_DRAW)
+                continue;
+            ++nParts;
+            EXPECT_EQ(e.m_nGroup, 0);
+            if (e.m_nKind == CSkavraEntity::ETT_LINE) {
+                EXPECT_NEAR(e.m_pts[0].x, start.x, 1e-9);
+                EXPECT_NEAR(e.m_pts[0].y, start.y, 1e-9);
+                EXPECT_NEAR(CrossXy(e.m_pts[1] - e.m_pts[0], dir), 0, 1e-9);
+            } else if (e.m_nKind == CSkavraEntity::ETT_TEXT) {
+                // Over the arrow as ArrowDirectionForSlope puts it.
+                const double w = e.GetTextWidth();
+                const CDPoint at = start + dir * (kScale + w / 2) + n * kScale;
+                EXPECT_NEAR(e.m_pts[0].x, at.x, 1e-9);
+                EXPECT_NEAR(e.m_pts[0].y, at.y, 1e-9);
+            }
+        }
+        EXPECT_EQ(nParts, 3);
+
+        if (c.bInput) {
+            const std::string path = std::string("guard_wall_dim_footway_") + c.name + ".svg";
+            EXPECT_TRUE(skv.WriteSvg(path.c_str()));
+            EXPECT_TRUE(RendersAsSvg(path));
+        }
+    }
+}
+
+TEST(GuardWallDim, NoTextLiesOnAnotherInAnyProfile)
+{
+    // Every element type of either kind on either side, with its default
+    // profile, as an input sketch and as a plain drawing with the heights
+    // of its own side.
+    for (BOOL bRail : {FALSE, TRUE}) {
+        for (long nType = 0; nType <= 9; ++nType) {
+            for (BOOL bLeft : {TRUE, FALSE}) {
+                CGuardWall g;
+                // The widths of the default cross-section layouts where the
+                // type has one; a railway's profile follows its width.
+                double dWidth = bRail ? (nType == 6 ? 3400 : 1000) : 500;
+                if (!bRail && nType == 1)
+                    dWidth = 450;
+                else if (!bRail && nType == 2)
+                    dWidth = 610;
+                else if (!bRail && nType == 4)
+                    dWidth = 2000;
+                else if (!bRail && nType == 5)
+                    dWidth = 180;
+                Element(g, nType, bRail, bLeft, dWidth);
+                for (BOOL bInput : {TRUE, FALSE}) {
+                    SCOPED_TRACE(std::string(bRail ? "rail" : "road") + " type " + std::to_string(nType) +
+                                 (bLeft ? " left" : " right") + (bInput ? " sketch" : " plain"));
+                    Drawing skv;
+                    g.DimGuardWallBase(&skv, bInput, bLeft, !bLeft);
+                    EXPECT_TRUE(NoTextsOverlap(skv));
+                    // With the heights of both sides.
+                    Drawing both;
+                    g.DimGuardWallBase(&both, bInput, TRUE, TRUE);
+                    EXPECT_TRUE(NoTextsOverlap(both));
+                }
+            }
+        }
     }
 }

@@ -7,6 +7,7 @@
 #include "catalogue/DialogBeamDB.h"
 #include "support/DialogUser.h"
 #include "support/DrawingDims.h"
+#include "support/DrawingTexts.h"
 #include "support/SvgRender.h"
 
 namespace {
@@ -270,5 +271,60 @@ TEST(BeamSectionPreview, EveryListsFirstGirderAsAPicture)
             EXPECT_EQ(dlg.DoModal(), IDOK);
             EXPECT_TRUE(RendersAsSvg(path));
         }
+    }
+}
+
+TEST(BeamSectionPreview, NoTextLiesOnAnotherInAnyBuiltInSection)
+{
+    // Every girder of the four built-in lists, both sections, as the
+    // dialog's view shows it when the user picks it.
+    CBeamDB db;
+    CQuenorOptionStd std;
+    int nShown = 0;
+    for (long nKind : {0L, 1L}) {
+        for (BOOL bRail : {FALSE, TRUE}) {
+            CDialogBeamDB dlg(&std, &db, nKind, bRail, nullptr);
+            ScopedDialogUser user([&](CDialog& d) {
+                CDialogBeamDB& beamDlg = static_cast<CDialogBeamDB&>(d);
+                const INT_PTR nCount = beamDlg.GetCurList()->GetSize();
+                for (INT_PTR i = 0; i < nCount; ++i) {
+                    for (int nPart = 0; nPart < 2; ++nPart) {
+                        SCOPED_TRACE(std::to_string(nKind) + (bRail ? " rail " : " road ") + std::to_string(i) +
+                                     (nPart ? " support" : " mid-span"));
+                        ASSERT_TRUE(AfxUserSelect(d, CDialogBeamDB::IDC_COMBO_LISTDB, static_cast<int>(i)));
+                        ASSERT_TRUE(AfxUserSelect(d, CDialogBeamDB::IDC_COMBO_SECTION, nPart));
+                        EXPECT_GT(beamDlg.m_ctrlSectionView.CountEntities(CSkavraEntity::ETT_TEXT), 0);
+                        EXPECT_TRUE(NoTextsOverlap(beamDlg.m_ctrlSectionView));
+                        ++nShown;
+                    }
+                }
+                AfxUserClick(d, IDOK);
+            });
+            EXPECT_EQ(dlg.DoModal(), IDOK);
+        }
+    }
+    EXPECT_EQ(nShown, 68);
+
+    // The two IPC road girders whose mid-span heights meet at the web's
+    // "550": by the widths a reader sees it stood on the "150" under it; it
+    // now stands a row out from its line, between it and the total.
+    for (INT_PTR i : {2, 3}) {
+        CSkavra view;
+        view.SetScaleDim(15);
+        CSkavra child(&view);
+        child.SetTextHeight(7);
+        CDialogBeamDB::DimBeamSection(&child, Beam(db.m_arrBeamIpcRoad, i).m_pSectionMid);
+        view << child;
+        const CSkavraEntity* p550 = nullptr;
+        for (INT_PTR k = 0; k < view.GetEntityCount(); ++k) {
+            if (view.GetEntity(k).m_nKind == CSkavraEntity::ETT_TEXT && view.GetEntity(k).m_sText == "550")
+                p550 = &view.GetEntity(k);
+        }
+        ASSERT_NE(p550, nullptr);
+        // The height chain's line at -(WU / 2 + 270); its upper texts 15
+        // beyond it, here and a row (7 * 15 + 15) farther.
+        const double WU = Beam(db.m_arrBeamIpcRoad, i).m_pSectionMid->GetWidthUpper();
+        EXPECT_NEAR(p550->m_pts[0].x, -(WU / 2 + 270 + 15 + 120), 1e-9);
+        EXPECT_TRUE(NoTextsOverlap(view));
     }
 }
