@@ -186,6 +186,7 @@ void WriteSketch(const CGuardWall& g, const char* name)
     }
     skv.SetLayer("dimension", 3);
     g.DimGuardWallBase(&skv, TRUE, TRUE, TRUE);
+    EXPECT_TRUE(NoTextsOverlap(skv));
     const std::string path = std::string("guard_wall_dim_") + name + ".svg";
     EXPECT_TRUE(skv.WriteSvg(path.c_str()));
     EXPECT_TRUE(RendersAsSvg(path));

@@ -265,6 +265,7 @@ TEST(BeamSectionPreview, EveryListsFirstGirderAsAPicture)
                 ASSERT_TRUE(AfxUserSelect(d, CDialogBeamDB::IDC_COMBO_SECTION, nPart));
                 CBeamData& g = *static_cast<CBeamData*>(beamDlg.GetCurList()->GetAt(0));
                 EXPECT_EQ(beamDlg.GetCurSection(), nPart ? g.m_pSectionDanbu : g.m_pSectionMid);
+                EXPECT_TRUE(NoTextsOverlap(beamDlg.m_ctrlSectionView));
                 ASSERT_TRUE(beamDlg.m_ctrlSectionView.WriteViewSvg(path.c_str()));
                 AfxUserClick(d, IDOK);
             });
