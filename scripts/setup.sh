@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what a build needs when it is missing (Debian packages).
 #   bash scripts/setup.sh sample   what the library and the sample host need:
-#                                  the compiler, CMake, make, pkg-config and
-#                                  libxlsxwriter
+#                                  the compiler, CMake, make, pkg-config,
+#                                  libxlsxwriter and zlib
 #   bash scripts/setup.sh test     that, and what the tests and benchmarks use:
 #                                  GoogleTest, Google Benchmark, rsvg-convert,
 #                                  a Korean font, LibreOffice Calc and openpyxl
@@ -18,8 +18,11 @@ command -v cmake >/dev/null 2>&1 || need+=(cmake)
 command -v g++ >/dev/null 2>&1 || need+=(g++)
 command -v make >/dev/null 2>&1 || need+=(make)
 command -v pkg-config >/dev/null 2>&1 || need+=(pkg-config)
-# The report library writes workbooks with libxlsxwriter.
+# The report library writes workbooks with libxlsxwriter, which links
+# against zlib (its pkg-config file names -lz; its -dev package does not
+# bring zlib's).
 [ -f /usr/include/xlsxwriter.h ] || need+=(libxlsxwriter-dev)
+[ -f /usr/include/zlib.h ] || need+=(zlib1g-dev)
 if [ "$what" = test ]; then
   [ -f /usr/include/gtest/gtest.h ] || need+=(libgtest-dev)
   [ -f /usr/include/gmock/gmock.h ] || need+=(libgmock-dev)
