@@ -540,31 +540,47 @@ TEST(CDialogBeamDB, ImportingNoGirdersStillRefreshes)
 
 TEST(CDialogBeamDB, ATruncatedFileLeavesTheImportWithTheGirdersReadShown)
 {
-    CBeamDB db;
-    CQuenorOptionStd std;
+    CBeamDB ref;
+    Bytes ipc = SectionFileOf(ref.m_arrBeamIpcRoad, 0, 16);
+    ipc.erase(ipc.end() - 3, ipc.end());  // the last girder is cut short
+    Bytes psc = SectionFileOf(ref.m_arrBeamPscRoad, 0, 2);
+    psc.resize(944);  // the count says 3; two whole girders follow it
+    struct Case {
+        const char* what;
+        Bytes file;
+        CObArray& from;
+        INT_PTR nKept;
+        const char* sCount;
+    } cases[] = {
+        {"IPC road, the last girder cut", ipc, ref.m_arrBeamIpcRoad, 16, "1 / 전체 단면수 : 16"},
+        {"PSC road, cut after the second girder", psc, ref.m_arrBeamPscRoad, 2, "1 / 전체 단면수 : 2"},
+    };
     const std::string path = TempPath("dialog_beam_db_truncated.sec");
-    Bytes whole = SectionFileOf(db.m_arrBeamIpcRoad, 0, 16);
-    whole.erase(whole.end() - 3, whole.end());  // the last girder is cut short
-    WriteFile(path, whole);
-    Chooser chooser(path);
-    CDialogBeamDB dlg(&std, &db, 2, FALSE, nullptr);
-    int nShown = -1;
-    std::string sCount;
-    EXPECT_THROW(RunDialog(dlg,
-                     [&](CDialogBeamDB& d) {
-                         try {
-                             AfxUserClick(d, 3107);
-                         } catch (...) {
-                             nShown = d.m_cbListDB.GetCount();
-                             sCount = ItemText(d, 17099);
-                             throw;
-                         }
-                     }),
-                 CArchiveException);
-    EXPECT_EQ(nShown, 16);
-    EXPECT_EQ(sCount, "1 / 전체 단면수 : 16");
-    ASSERT_EQ(db.m_arrBeamPf.GetSize(), 16);
-    for (INT_PTR i = 0; i < 16; ++i)
-        EXPECT_TRUE(Beam(db.m_arrBeamPf, i) == Beam(db.m_arrBeamIpcRoad, i)) << i;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CBeamDB db;
+        CQuenorOptionStd std;
+        WriteFile(path, c.file);
+        Chooser chooser(path);
+        CDialogBeamDB dlg(&std, &db, 2, FALSE, nullptr);
+        int nShown = -1;
+        std::string sCount;
+        EXPECT_THROW(RunDialog(dlg,
+                         [&](CDialogBeamDB& d) {
+                             try {
+                                 AfxUserClick(d, 3107);
+                             } catch (...) {
+                                 nShown = d.m_cbListDB.GetCount();
+                                 sCount = ItemText(d, 17099);
+                                 throw;
+                             }
+                         }),
+                     CArchiveException);
+        EXPECT_EQ(nShown, c.nKept);
+        EXPECT_EQ(sCount, c.sCount);
+        ASSERT_EQ(db.m_arrBeamPf.GetSize(), c.nKept);
+        for (INT_PTR i = 0; i < c.nKept; ++i)
+            EXPECT_TRUE(Beam(db.m_arrBeamPf, i) == Beam(c.from, i)) << i;
+    }
     std::remove(path.c_str());
 }
