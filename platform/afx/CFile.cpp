@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -248,12 +249,13 @@ void CMemFile::Write(const void* lpBuf, UINT nCount)
 
 ULONGLONG CMemFile::Seek(LONGLONG lOff, UINT nFrom)
 {
-    LONGLONG base = nFrom == current ? static_cast<LONGLONG>(m_nPosition)
-                  : nFrom == end     ? static_cast<LONGLONG>(m_nSize)
-                                     : 0;
-    LONGLONG pos = base + lOff;
-    if (pos < 0)
+    const LONGLONG base = nFrom == current ? static_cast<LONGLONG>(m_nPosition)
+                        : nFrom == end     ? static_cast<LONGLONG>(m_nSize)
+                                           : 0;
+    // base is never negative: only a positive offset can run past LLONG_MAX.
+    if (lOff > LLONG_MAX - base || base + lOff < 0)
         AfxThrowFileException(CFileException::badSeek);
+    const LONGLONG pos = base + lOff;
     m_nPosition = static_cast<size_t>(pos);
     return static_cast<ULONGLONG>(pos);
 }
