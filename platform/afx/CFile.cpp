@@ -1,12 +1,15 @@
 #include "platform/afx/afxfile.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -286,3 +289,113 @@ void CMemFile::Close()
     m_nSize = m_nCapacity = m_nPosition = 0;
 }
 void CMemFile::Abort() { Close(); }
+
+// ---------------------------------------------------------------------------
+
+namespace {
+
+void FillError(CFileException* pError, int err, const CString& path)
+{
+    if (pError) {
+        pError->m_cause = CFileException::OsErrorToException(err);
+        pError->m_lOsError = err;
+        pError->m_strFileName = path.str();
+    }
+}
+
+// Forces a closed file's bytes to storage.
+void SyncFile(const char* path)
+{
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || ::fsync(fd) != 0) {
+        const int err = errno;
+        if (fd >= 0)
+            ::close(fd);
+        CFileException::ThrowOsError(err, path);
+    }
+    ::close(fd);
+}
+
+// Renames from to to unless to exists; false with errno EEXIST when it does.
+bool RenameNoReplace(const char* from, const char* to)
+{
+    if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+        return false;
+    // A file system without the flag: a second name, which link refuses
+    // where the name is taken, then the temporary one goes.
+    if (::link(from, to) != 0)
+        return false;
+    ::unlink(from);
+    return true;
+}
+
+}  // namespace
+
+CStagedFile::~CStagedFile() { Discard(); }
+
+BOOL CStagedFile::Open(LPCTSTR lpszTarget, CFileException* pError)
+{
+    Discard();
+    m_strTarget = lpszTarget ? lpszTarget : "";
+    const std::string target = m_strTarget.str();
+    struct stat st;
+    if (!target.empty() && ::stat(target.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) {
+            FillError(pError, EISDIR, m_strTarget);
+            return FALSE;
+        }
+        if (::access(target.c_str(), W_OK) != 0) {
+            FillError(pError, errno, m_strTarget);
+            return FALSE;
+        }
+    }
+    const size_t slash = target.rfind('/');
+    const std::string dir = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+    static std::atomic<unsigned> nSerial{0};
+    for (int nTry = 0;; ++nTry) {
+        const std::string tmp = dir + ".~" + std::to_string(::getpid()) + "." + std::to_string(nSerial++) + ".tmp";
+        const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            ::close(fd);
+            m_strTemp = tmp.c_str();
+            return TRUE;
+        }
+        if (errno != EEXIST || nTry > 100) {
+            FillError(pError, errno, m_strTarget);
+            return FALSE;
+        }
+    }
+}
+
+void CStagedFile::Publish(BOOL bReplace)
+{
+    if (m_strTemp.IsEmpty())
+        AfxThrowFileException(CFileException::invalidFile, -1, m_strTarget);
+    try {
+        SyncFile(m_strTemp);
+        if (bReplace) {
+            struct stat st;
+            if (::lstat(m_strTarget, &st) == 0 && S_ISREG(st.st_mode) && ::chmod(m_strTemp, st.st_mode & 0777) != 0)
+                CFileException::ThrowOsError(errno, m_strTarget);
+            if (::rename(m_strTemp, m_strTarget) != 0)
+                CFileException::ThrowOsError(errno, m_strTarget);
+        } else if (!RenameNoReplace(m_strTemp, m_strTarget)) {
+            if (errno == EEXIST)
+                AfxThrowFileException(CFileException::accessDenied, EEXIST, m_strTarget);
+            CFileException::ThrowOsError(errno, m_strTarget);
+        }
+    } catch (...) {
+        Discard();
+        throw;
+    }
+    m_strTemp.Empty();
+}
+
+void CStagedFile::Discard()
+{
+    if (!m_strTemp.IsEmpty())
+        ::unlink(m_strTemp);
+    m_strTemp.Empty();
+}
