@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -15,6 +17,7 @@
 #include "support/DialogTemplate.h"
 #include "support/DialogUser.h"
 #include "support/FileChooser.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -469,6 +472,62 @@ TEST(CDialogBeamDB, ACancelledOrUnwritableChoiceWritesNothing)
     }
     EXPECT_FALSE(FileExists(path));
     EXPECT_EQ(db.m_arrBeamPscRoad.GetSize(), 3);
+}
+
+// An export that cannot be written whole (here a file that may not grow past
+// 4000 bytes) leaves the chosen file as it was and no other file; the
+// failure leaves the handler. A whole export replaces the file, which keeps
+// its permission bits.
+TEST(CDialogBeamDB, AnExportThatFailsLeavesTheFileThereAsItWas)
+{
+    CBeamDB db;
+    CQuenorOptionStd std;
+    TempDir dir;
+    const std::string path = dir / "kept.sec";
+    const Bytes old = SectionFileOf(db.m_arrBeamPscRoad, 0, 2);
+    const Bytes ipc = SectionFileOf(db.m_arrBeamIpcRoad, 0, 16);
+    ASSERT_GT(ipc.size(), 4000u);
+    WriteFile(path, old);
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+    Chooser chooser(path);
+    int nBoxes = 0;
+    ScopedMessageBoxHook boxes([&](LPCTSTR, UINT) {
+        ++nBoxes;
+        return IDOK;
+    });
+    auto exportWhole = [&](CDialogBeamDB& d) {
+        ASSERT_TRUE(AfxUserCheck(d, 17103, TRUE));
+        AfxUserClick(d, 3106);
+    };
+    bool bRaised = false;
+    {
+        CDialogBeamDB dlg(&std, &db, 1, FALSE, nullptr);
+        RunDialog(dlg, [&](CDialogBeamDB& d) {
+            {
+                ScopedFileSizeLimit limit(4000);
+                try {
+                    exportWhole(d);
+                } catch (const CFileException&) {
+                    bRaised = true;
+                }
+            }
+            AfxUserClick(d, IDOK);
+        });
+    }
+    EXPECT_TRUE(bRaised || nBoxes == 1);
+    EXPECT_EQ(ReadFile(path), old);
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"kept.sec"});
+
+    CDialogBeamDB dlg(&std, &db, 1, FALSE, nullptr);
+    RunDialog(dlg, [&](CDialogBeamDB& d) {
+        exportWhole(d);
+        AfxUserClick(d, IDOK);
+    });
+    EXPECT_EQ(ReadFile(path), ipc);
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"kept.sec"});
+    struct stat st;
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
 }
 
 TEST(CDialogBeamDB, ImportAppendsToTheListShownAndResetBringsBackTheTable)
