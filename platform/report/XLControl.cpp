@@ -1,12 +1,10 @@
 #include "platform/report/XLControl.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cctype>
 #include <cmath>
-#include <fcntl.h>
 #include <string>
 #include <unistd.h>
 
@@ -635,31 +633,14 @@ void CXLControl::SaveAs(CString path, int bOverwrite)
         AfxThrowFileException(CFileException::accessDenied, EEXIST, path);
 
     // The workbook goes to a new file in the target's folder first, so that
-    // a failed save leaves no partial file under the target name.
-    const std::string target = path.str();
-    const size_t slash = target.rfind('/');
-    const std::string dir = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
-    static std::atomic<unsigned> nSerial{0};
-    std::string tmp;
-    for (int nTry = 0;; ++nTry) {
-        tmp = dir + ".~xl" + std::to_string(::getpid()) + "." + std::to_string(nSerial++) + ".tmp";
-        const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            ::close(fd);
-            break;
-        }
-        if (errno != EEXIST || nTry > 100)
-            CFileException::ThrowOsError(errno, path);
-    }
-
-    try {
-        WriteWorkbook(tmp, path);
-        if (::rename(tmp.c_str(), target.c_str()) != 0)
-            CFileException::ThrowOsError(errno, path);
-    } catch (...) {
-        ::unlink(tmp.c_str());
-        throw;
-    }
+    // a failed save leaves no partial file under the target name; without
+    // bOverwrite a file that appeared meanwhile is still kept.
+    CStagedFile staged;
+    CFileException e;
+    if (!staged.Open(path, &e))
+        throw e;
+    WriteWorkbook(staged.GetTempPath().str(), path);
+    staged.Publish(bOverwrite);
 }
 
 void CXLControl::WriteWorkbook(const std::string& file, const CString& path) const

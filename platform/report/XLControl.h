@@ -100,9 +100,13 @@ public:
     // '_', and an empty name leaves "Sheet1".
     void SetSheetName(const char* name, long nMaxLen);
     // Writes the workbook to path (the bytes are the file name). With
-    // bOverwrite 0 an existing file is kept. The file appears whole or not
-    // at all: it is written beside the target and renamed onto it. Raises
-    // CFileException when no sheet is open or the file cannot be written.
+    // bOverwrite 0 an existing file is kept, also one that appears while the
+    // save runs; with bOverwrite the new file replaces it and keeps its
+    // permission bits. The file appears whole or not at all: it is written
+    // beside the target and renamed onto it (CStagedFile). Raises
+    // CFileException when no sheet is open, the name is taken without
+    // bOverwrite, or the file cannot be written (a folder, a file its user
+    // may not write, a write that fails).
     void SaveAs(CString path, int bOverwrite);
 
     // ---- reading the sheet back ----

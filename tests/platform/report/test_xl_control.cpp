@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -471,4 +473,53 @@ TEST(XLControl, FailedSavesLeaveNoFile)
     xl.SaveAs((dir / "kept.xlsx").c_str(), 1);
     EXPECT_GT(fs::file_size(dir / "kept.xlsx"), 1000u);
     EXPECT_TRUE(xl.IsOpen());
+}
+
+// What a save does to a name that is taken: with overwrite the new workbook
+// replaces the file and keeps its permission bits; without, whatever holds
+// the name stays (a link to nothing too, which is a taken name); a save that
+// cannot be written whole leaves the file as it was.
+TEST(XLControl, SavingOverATakenName)
+{
+    TempDir dir;
+    CXLControl xl;
+    xl.NewXL();
+    xl.SetXL(0, 0, "a", 0);
+    const std::string path = dir / "book.xlsx";
+    auto read = [&] {
+        std::ifstream in(path);
+        std::string text;
+        in >> text;
+        return text;
+    };
+
+    std::ofstream(path) << "old";
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+    xl.SaveAs(path.c_str(), 1);
+    EXPECT_GT(fs::file_size(path), 1000u);
+    struct stat st;
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+
+    std::ofstream(path) << "old";
+    for (int i = 0; i < 2000; ++i)
+        xl.SetXL(i, 1, 2, "0.0", std::to_string(i * 0.5).c_str(), 0);
+    {
+        ScopedFileSizeLimit limit(2000);
+        EXPECT_THROW(xl.SaveAs(path.c_str(), 1), CFileException);
+    }
+    EXPECT_EQ(read(), "old");
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"book.xlsx"});
+
+    fs::remove(path);
+    fs::create_symlink(dir / "nowhere", path);
+    try {
+        xl.SaveAs(path.c_str(), 0);
+        ADD_FAILURE() << "saved over the link";
+    } catch (const CFileException& e) {
+        EXPECT_EQ(e.m_cause, CFileException::accessDenied);
+        EXPECT_EQ(e.m_lOsError, EEXIST);
+    }
+    EXPECT_TRUE(fs::is_symlink(path));
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"book.xlsx"});
 }
