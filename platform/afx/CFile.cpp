@@ -13,6 +13,20 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace {
+
+// What an open that failed with errno err tells its caller.
+void FillError(CFileException* pError, int err, const CString& path)
+{
+    if (pError) {
+        pError->m_cause = CFileException::OsErrorToException(err);
+        pError->m_lOsError = err;
+        pError->m_strFileName = path.str();
+    }
+}
+
+}  // namespace
+
 CFile::CFile() = default;
 
 CFile::CFile(LPCTSTR lpszFileName, UINT nOpenFlags)
@@ -48,23 +62,14 @@ BOOL CFile::Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pError)
     m_strFileName = lpszFileName ? lpszFileName : "";
     m_fd = ::open(m_strFileName, flags, 0666);
     if (m_fd < 0) {
-        int err = errno;
-        if (pError) {
-            pError->m_cause = CFileException::OsErrorToException(err);
-            pError->m_lOsError = err;
-            pError->m_strFileName = m_strFileName.str();
-        }
+        FillError(pError, errno, m_strFileName);
         return FALSE;
     }
     struct stat st;
     if (::fstat(m_fd, &st) == 0 && S_ISDIR(st.st_mode)) {
         ::close(m_fd);
         m_fd = -1;
-        if (pError) {
-            pError->m_cause = CFileException::accessDenied;
-            pError->m_lOsError = EISDIR;
-            pError->m_strFileName = m_strFileName.str();
-        }
+        FillError(pError, EISDIR, m_strFileName);
         return FALSE;
     }
     return TRUE;
@@ -293,15 +298,6 @@ void CMemFile::Abort() { Close(); }
 // ---------------------------------------------------------------------------
 
 namespace {
-
-void FillError(CFileException* pError, int err, const CString& path)
-{
-    if (pError) {
-        pError->m_cause = CFileException::OsErrorToException(err);
-        pError->m_lOsError = err;
-        pError->m_strFileName = path.str();
-    }
-}
 
 // Forces a closed file's bytes to storage.
 void SyncFile(const char* path)
