@@ -159,8 +159,8 @@ lxw_format* MakeFormat(lxw_workbook* wb, const CXLStyle& s)
 // see the same references.
 struct Token {
     enum KIND { END, OP, NUMBER, REF, NAME, BAD } nKind = END;
-    char op = 0;          // OP: one of + - * / ( )
-    double value = 0;     // NUMBER
+    char op = 0;            // OP: one of + - * / ( )
+    double value = 0;       // NUMBER
     long row = 0, col = 0;  // REF
     std::string_view name;  // NAME
 };

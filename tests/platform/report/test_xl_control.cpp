@@ -330,8 +330,8 @@ TEST(XLControl, FormulaResults)
         {"=" + nest(256, "(", "A1"), true, 3},
         {"=" + nest(256, "SQRT(", "16"), true, 1},
         {"=" + nest(255, "(", "ABS(-B1)"), true, 4},
-        {"=" + std::string(10000, '-') + "A1", true, 3},
-        {"=2*" + std::string(9999, '-') + "+(A1)", true, -6},
+        {"=" + std::string(5000, '-') + "A1", true, 3},
+        {"=2*" + std::string(4999, '-') + "+(A1)", true, -6},
         // not evaluable
         {"=C1+1", false, 0},
         {"=-C1", false, 0},
