@@ -23,8 +23,12 @@ INT_PTR LoadBeamSectionFile(CArchive& ar, CObArray& arr)
     ar >> n;
     if (n <= 0)
         return 0;
-    ar.CheckCount(static_cast<ULONGLONG>(n), CBeamData::nMinArchiveBytes);
+    // The count is not checked against the bytes left: the girders before a
+    // fault stay, and nothing here is sized by the count. Every pass reads a
+    // whole girder block or raises, so a hostile count ends at the file's
+    // end.
     for (int i = 0; i < n; ++i) {
+        ar.CheckCount(1, CBeamData::nMinArchiveBytes);
         auto pBeam = std::make_unique<CBeamData>();
         pBeam->Serialize(ar);
         arr.Add(pBeam.get());

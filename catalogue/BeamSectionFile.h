@@ -14,8 +14,10 @@ void StoreBeamSectionFile(CArchive& ar, const CObArray& arr, INT_PTR nFirst, INT
 
 // Appends every girder of a section file to arr, each as soon as it is read,
 // and returns how many were appended; a count of 0 or below appends nothing.
-// The file is outside input: a count that cannot fit in the bytes left
-// raises CArchiveException before anything is allocated; when a girder ends
-// early or holds what cannot be, the exception leaves with the girders read
-// before it in arr and the girder being read deleted.
+// The file is outside input: girders are read one after another up to the
+// count, and when the file ends before the count is reached, or a girder
+// holds what cannot be, CArchiveException leaves with every whole girder
+// before the fault in arr and the girder being read deleted. Nothing is
+// allocated for the count: a girder is made only where the bytes left can
+// hold one.
 INT_PTR LoadBeamSectionFile(CArchive& ar, CObArray& arr);

@@ -221,13 +221,19 @@ void CDialogBeamDB::OnButtonExportDB()
     dlg.m_ofn.lpstrTitle = "DB 파일 내보내기";
     if (dlg.DoModal() != IDOK)
         return;
+    // Written beside the chosen file and put in its place only when whole: a
+    // write that fails leaves the file there as it was.
+    CStagedFile staged;
+    if (!staged.Open(dlg.GetPathName()))
+        return;
     CFile file;
-    if (!file.Open(dlg.GetPathName(), CFile::modeCreate | CFile::modeWrite))
+    if (!file.Open(staged.GetTempPath(), CFile::modeCreate | CFile::modeWrite))
         return;
     CArchive ar(&file, CArchive::store);
     StoreBeamSectionFile(ar, *pList, nFirst, nLast);
     ar.Close();
     file.Close();
+    staged.Publish(TRUE);
 }
 
 void CDialogBeamDB::OnButtonImportDB()

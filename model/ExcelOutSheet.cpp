@@ -210,11 +210,11 @@ void MakeExcelDataShoe(const CKorvaneApp& app, CXLControl* pXL, const std::funct
     long r = 3;
     for (long h = 0; h < app.GetSizeSpan(); ++h) {
         const CJijumData* pJ1 = app.GetJijum(h);
-        if (!pJ1)
-            break;  // spans past the support list have no shoes
         const CJijumData* pJ2 = app.GetJijum(h + 1);
-        const long side = pJ1->IsTypeJijumBreak() ? 1 : 0;
-        const long n = pJ1->GetQtyGirderInTable(side);
+        // A span past the support list, without its first or its end
+        // support, has no shoes: it writes no pair but is still counted.
+        const long side = pJ1 && pJ1->IsTypeJijumBreak() ? 1 : 0;
+        const long n = pJ1 && pJ2 ? pJ1->GetQtyGirderInTable(side) : 0;
         const CString names[2] = {NameJijum(pJ1, "후"), NameJijum(pJ2, "전")};
         const double ht = n > 0 ? HeightBeamAt(app, h, side) : 0;
         for (long g = 0; g < n; ++g) {

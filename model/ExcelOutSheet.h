@@ -11,7 +11,7 @@ class CKorvaneApp;
 class CXLControl;
 
 // Fills the open sheet of pXL from app. stepSpan, when set, runs once after
-// each span. Reads the project only.
+// each span of the span count. Reads the project only.
 //
 // Rows from 0: the title (row 0), bridge name and unit (row 1), the 18
 // column headers (row 2), then two rows per girder of each span (its shoe at
@@ -19,5 +19,6 @@ class CXLControl;
 // legend. In a pair's second row the deviation (column R) is the girder
 // height times the slope of the pair's first row, the only row that holds
 // the slope. A span whose first support has no segment shows girder height
-// 0.
+// 0. A span past the support list (its first or its end support missing)
+// writes no pair.
 void MakeExcelDataShoe(const CKorvaneApp& app, CXLControl* pXL, const std::function<void()>& stepSpan = {});

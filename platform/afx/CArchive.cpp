@@ -107,12 +107,15 @@ void CArchive::FillBuffer(size_t nNeeded)
         std::memmove(m_buf.data(), m_buf.data() + m_nCur, have);
     m_nCur = 0;
     m_nEnd = have;
-    if (nNeeded > m_buf.size()) {
-        m_buf.resize(nNeeded);
-        m_pLoad = m_buf.data();
-    }
     while (m_nEnd < nNeeded) {
-        UINT r = m_pFile->Read(m_buf.data() + m_nEnd, static_cast<UINT>(m_buf.size() - m_nEnd));
+        if (m_nEnd == m_buf.size()) {
+            // A full buffer at most doubles: the bytes it is given room for
+            // are never many more than those it has read.
+            m_buf.resize(std::min(nNeeded, m_buf.size() + std::min(m_buf.size(), SIZE_MAX - m_buf.size())));
+            m_pLoad = m_buf.data();
+        }
+        const size_t nRoom = std::min<size_t>(m_buf.size() - m_nEnd, UINT_MAX);
+        UINT r = m_pFile->Read(m_buf.data() + m_nEnd, static_cast<UINT>(nRoom));
         if (r == 0)
             break;
         m_nEnd += r;

@@ -1,13 +1,31 @@
 #include "platform/afx/afxfile.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <climits>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace {
+
+// What an open that failed with errno err tells its caller.
+void FillError(CFileException* pError, int err, const CString& path)
+{
+    if (pError) {
+        pError->m_cause = CFileException::OsErrorToException(err);
+        pError->m_lOsError = err;
+        pError->m_strFileName = path.str();
+    }
+}
+
+}  // namespace
 
 CFile::CFile() = default;
 
@@ -44,23 +62,14 @@ BOOL CFile::Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pError)
     m_strFileName = lpszFileName ? lpszFileName : "";
     m_fd = ::open(m_strFileName, flags, 0666);
     if (m_fd < 0) {
-        int err = errno;
-        if (pError) {
-            pError->m_cause = CFileException::OsErrorToException(err);
-            pError->m_lOsError = err;
-            pError->m_strFileName = m_strFileName.str();
-        }
+        FillError(pError, errno, m_strFileName);
         return FALSE;
     }
     struct stat st;
     if (::fstat(m_fd, &st) == 0 && S_ISDIR(st.st_mode)) {
         ::close(m_fd);
         m_fd = -1;
-        if (pError) {
-            pError->m_cause = CFileException::accessDenied;
-            pError->m_lOsError = EISDIR;
-            pError->m_strFileName = m_strFileName.str();
-        }
+        FillError(pError, EISDIR, m_strFileName);
         return FALSE;
     }
     return TRUE;
@@ -248,12 +257,13 @@ void CMemFile::Write(const void* lpBuf, UINT nCount)
 
 ULONGLONG CMemFile::Seek(LONGLONG lOff, UINT nFrom)
 {
-    LONGLONG base = nFrom == current ? static_cast<LONGLONG>(m_nPosition)
-                  : nFrom == end     ? static_cast<LONGLONG>(m_nSize)
-                                     : 0;
-    LONGLONG pos = base + lOff;
-    if (pos < 0)
+    const LONGLONG base = nFrom == current ? static_cast<LONGLONG>(m_nPosition)
+                        : nFrom == end     ? static_cast<LONGLONG>(m_nSize)
+                                           : 0;
+    // base is never negative: only a positive offset can run past LLONG_MAX.
+    if (lOff > LLONG_MAX - base || base + lOff < 0)
         AfxThrowFileException(CFileException::badSeek);
+    const LONGLONG pos = base + lOff;
     m_nPosition = static_cast<size_t>(pos);
     return static_cast<ULONGLONG>(pos);
 }
@@ -284,3 +294,104 @@ void CMemFile::Close()
     m_nSize = m_nCapacity = m_nPosition = 0;
 }
 void CMemFile::Abort() { Close(); }
+
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// Forces a closed file's bytes to storage.
+void SyncFile(const char* path)
+{
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || ::fsync(fd) != 0) {
+        const int err = errno;
+        if (fd >= 0)
+            ::close(fd);
+        CFileException::ThrowOsError(err, path);
+    }
+    ::close(fd);
+}
+
+// Renames from to to unless to exists; false with errno EEXIST when it does.
+bool RenameNoReplace(const char* from, const char* to)
+{
+    if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+        return false;
+    // A file system without the flag: a second name, which link refuses
+    // where the name is taken, then the temporary one goes.
+    if (::link(from, to) != 0)
+        return false;
+    ::unlink(from);
+    return true;
+}
+
+}  // namespace
+
+CStagedFile::~CStagedFile() { Discard(); }
+
+BOOL CStagedFile::Open(LPCTSTR lpszTarget, CFileException* pError)
+{
+    Discard();
+    m_strTarget = lpszTarget ? lpszTarget : "";
+    const std::string target = m_strTarget.str();
+    struct stat st;
+    if (!target.empty() && ::stat(target.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) {
+            FillError(pError, EISDIR, m_strTarget);
+            return FALSE;
+        }
+        if (::access(target.c_str(), W_OK) != 0) {
+            FillError(pError, errno, m_strTarget);
+            return FALSE;
+        }
+    }
+    const size_t slash = target.rfind('/');
+    const std::string dir = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+    static std::atomic<unsigned> nSerial{0};
+    for (int nTry = 0;; ++nTry) {
+        const std::string tmp = dir + ".~" + std::to_string(::getpid()) + "." + std::to_string(nSerial++) + ".tmp";
+        const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            ::close(fd);
+            m_strTemp = tmp.c_str();
+            return TRUE;
+        }
+        if (errno != EEXIST || nTry > 100) {
+            FillError(pError, errno, m_strTarget);
+            return FALSE;
+        }
+    }
+}
+
+void CStagedFile::Publish(BOOL bReplace)
+{
+    if (m_strTemp.IsEmpty())
+        AfxThrowFileException(CFileException::invalidFile, -1, m_strTarget);
+    try {
+        SyncFile(m_strTemp);
+        if (bReplace) {
+            struct stat st;
+            if (::lstat(m_strTarget, &st) == 0 && S_ISREG(st.st_mode) && ::chmod(m_strTemp, st.st_mode & 0777) != 0)
+                CFileException::ThrowOsError(errno, m_strTarget);
+            if (::rename(m_strTemp, m_strTarget) != 0)
+                CFileException::ThrowOsError(errno, m_strTarget);
+        } else if (!RenameNoReplace(m_strTemp, m_strTarget)) {
+            if (errno == EEXIST)
+                AfxThrowFileException(CFileException::accessDenied, EEXIST, m_strTarget);
+            CFileException::ThrowOsError(errno, m_strTarget);
+        }
+    } catch (...) {
+        Discard();
+        throw;
+    }
+    m_strTemp.Empty();
+}
+
+void CStagedFile::Discard()
+{
+    if (!m_strTemp.IsEmpty())
+        ::unlink(m_strTemp);
+    m_strTemp.Empty();
+}

@@ -7,7 +7,9 @@
 // Every archive read is treated as outside input. When the archive's file has
 // a length, the archive knows how many bytes are left; CheckCount lets a
 // reader refuse a stored count that cannot fit in them before anything is
-// allocated for it.
+// allocated for it. From a file without a length (a pipe) CheckCount reads
+// the count's bytes ahead, in pieces, so that a load never allocates much
+// more than it has read.
 //
 // A loading archive reads a file that holds its bytes in memory (CMemFile) in
 // place; the file must not change while the archive reads it.
@@ -92,12 +94,20 @@ public:
         return (m_nEnd - m_nCur) + m_nFileLeft;
     }
     // Raises CArchiveException(endOfFile) when count elements of at least
-    // nMinBytesEach bytes each cannot be in the bytes left.
-    void CheckCount(ULONGLONG count, ULONGLONG nMinBytesEach) const
+    // nMinBytesEach bytes each cannot be in the bytes left. From a file of
+    // unknown length (a pipe) their bytes are read ahead into the buffer
+    // first, which grows by at most what it holds at a time: what a reader
+    // then allocates for the count has been read.
+    void CheckCount(ULONGLONG count, ULONGLONG nMinBytesEach)
     {
+        const ULONGLONG each = nMinBytesEach ? nMinBytesEach : 1;
         const ULONGLONG left = GetBytesLeft();
-        if (left != ULLONG_MAX && count > left / (nMinBytesEach ? nMinBytesEach : 1))
-            ThrowEndOfFile();
+        if (left != ULLONG_MAX) {
+            if (count > left / each)
+                ThrowEndOfFile();
+        } else if (IsLoading() && count > (m_nEnd - m_nCur) / each) {
+            FillBuffer(count > SIZE_MAX / each ? SIZE_MAX : static_cast<size_t>(count * each));
+        }
     }
 
     // Fixed-size values, one at a time or several in one go: inline while the

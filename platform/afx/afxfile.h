@@ -1,4 +1,5 @@
-// Files: CFile on the operating system's files, CMemFile in memory.
+// Files: CFile on the operating system's files, CMemFile in memory, and
+// CStagedFile, a new file that replaces its target only when it is whole.
 #pragma once
 
 #include <cstring>
@@ -104,4 +105,40 @@ private:
     size_t m_nSize = 0;
     size_t m_nCapacity = 0;
     size_t m_nPosition = 0;
+};
+
+// A new file written beside its target and put under the target's name only
+// when it is whole. Open creates an empty temporary file in the target's
+// folder; the caller writes and closes it by its path (GetTempPath); Publish
+// renames it to the target. Until Publish succeeds the target is as it was,
+// and a temporary file that was not published is removed (by Publish when
+// it fails, by Discard or by the destructor).
+class CStagedFile {
+public:
+    CStagedFile() = default;
+    ~CStagedFile();
+    CStagedFile(const CStagedFile&) = delete;
+    CStagedFile& operator=(const CStagedFile&) = delete;
+
+    // Creates the temporary file for lpszTarget (discarding one still
+    // staged). FALSE, with pError filled, where opening the target for
+    // writing would fail: its folder cannot hold a new file, the target is a
+    // folder, or it exists and cannot be written.
+    BOOL Open(LPCTSTR lpszTarget, CFileException* pError = nullptr);
+    // The temporary file's path; empty when nothing is staged.
+    const CString& GetTempPath() const { return m_strTemp; }
+    const CString& GetTargetPath() const { return m_strTarget; }
+    // Puts the written file, forced to storage first, under the target's
+    // name. With bReplace a file there is replaced, and the new file keeps
+    // its permission bits; without, a name that is taken (also by a file
+    // that appeared after Open) raises CFileException(accessDenied, EEXIST)
+    // and the file there is kept. Every failure raises CFileException and
+    // removes the temporary file.
+    void Publish(BOOL bReplace);
+    // Removes the temporary file; nothing is published.
+    void Discard();
+
+private:
+    CString m_strTarget;
+    CString m_strTemp;
 };

@@ -1,13 +1,13 @@
 #include "platform/report/XLControl.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cctype>
 #include <cmath>
-#include <fcntl.h>
 #include <string>
+#include <string_view>
+#include <vector>
 #include <unistd.h>
 
 #include <xlsxwriter.h>
@@ -154,8 +154,97 @@ lxw_format* MakeFormat(lxw_workbook* wb, const CXLStyle& s)
     return f;
 }
 
+// One token of a formula. Both the pass that finds a formula's references
+// and the one that computes it read the text through NextToken, so that they
+// see the same references.
+struct Token {
+    enum KIND { END, OP, NUMBER, REF, NAME, BAD } nKind = END;
+    char op = 0;            // OP: one of + - * / ( )
+    double value = 0;       // NUMBER
+    long row = 0, col = 0;  // REF
+    std::string_view name;  // NAME
+};
+
+bool IsNameChar(char ch) { return std::isalnum(static_cast<unsigned char>(ch)) || ch == '.' || ch == '_'; }
+
+// An A1 reference ($ before the column or the row allowed) at p that no name
+// character, '(', '$', '!' or ':' follows; p moves past it.
+bool ReadReference(const char*& p, const char* end, long& row, long& col)
+{
+    const char* q = p;
+    auto upper = [&](char ch) { return static_cast<char>(std::toupper(static_cast<unsigned char>(ch))); };
+    if (q < end && *q == '$')
+        ++q;
+    long c = 0;
+    int nLetters = 0;
+    for (; q < end && upper(*q) >= 'A' && upper(*q) <= 'Z' && nLetters < 4; ++q, ++nLetters)
+        c = c * 26 + (upper(*q) - 'A' + 1);
+    if (nLetters == 0 || nLetters > 3)
+        return false;
+    if (q < end && *q == '$')
+        ++q;
+    long r = 0;
+    int nDigits = 0;
+    for (; q < end && *q >= '0' && *q <= '9' && nDigits < 8; ++q, ++nDigits)
+        r = r * 10 + (*q - '0');
+    if (nDigits == 0 || nDigits > 7)
+        return false;
+    if (q < end && (IsNameChar(*q) || *q == '(' || *q == '$' || *q == '!' || *q == ':'))
+        return false;
+    if (c - 1 > kMaxCol || r < 1 || r - 1 > kMaxRow)
+        return false;
+    row = r - 1;
+    col = c - 1;
+    p = q;
+    return true;
+}
+
+// The token at p, blanks before it skipped; p moves past it. BAD for what
+// no formula here can hold.
+Token NextToken(const char*& p, const char* end)
+{
+    while (p < end && (*p == ' ' || *p == '\n' || *p == '\r'))
+        ++p;
+    Token t;
+    if (p >= end)
+        return t;
+    const char c = *p;
+    if (c == '+' || c == '-' || c == '*' || c == '/' || c == '(' || c == ')') {
+        t.nKind = Token::OP;
+        t.op = c;
+        ++p;
+    } else if ((c >= '0' && c <= '9') || c == '.') {
+        const auto [next, ec] = std::from_chars(p, end, t.value, std::chars_format::general);
+        t.nKind = ec == std::errc() && std::isfinite(t.value) ? Token::NUMBER : Token::BAD;
+        p = next;
+    } else if (ReadReference(p, end, t.row, t.col)) {
+        t.nKind = Token::REF;
+    } else {
+        const char* q = p;
+        while (q < end && IsNameChar(*q))
+            ++q;
+        t.nKind = q > p ? Token::NAME : Token::BAD;
+        t.name = std::string_view(p, static_cast<size_t>(q - p));
+        p = q;
+    }
+    return t;
+}
+
+// The text of a formula after its '='.
+std::string_view FormulaText(const CXLCell& cell)
+{
+    std::string_view s = cell.sText.str();
+    if (!s.empty() && s.front() == '=')
+        s.remove_prefix(1);
+    return s;
+}
+
 // Evaluates the formulas of a sheet, each cell once per evaluator (results
-// and failures are kept for the evaluator's life).
+// and failures are kept for the evaluator's life), in time linear in the
+// formulas' text: the formulas a formula refers to are evaluated first, from
+// an explicit stack, so that a chain of references of any length and order
+// is evaluated and the program's own stack holds only one formula's
+// parentheses.
 class FormulaEval {
 public:
     typedef std::map<std::pair<long, long>, CXLCell> Cells;
@@ -178,18 +267,9 @@ public:
         }
         if (cell.nKind != CXLCell::KIND_FORMULA)
             return false;
-        if (m_depth == 0)
-            m_bTooDeep = false;
-        Memo& memo = m_memo[{row, col}];  // the map keeps it in place
-        if (memo.state == Memo::NEW) {
-            memo.state = Memo::BUSY;  // a reference back to it is a cycle
-            double v = 0;
-            const bool ok = Formula(cell.sText.str(), v);
-            // A cell that failed only for the depth it was reached at is
-            // tried again from a shallower start.
-            memo.state = ok ? Memo::DONE : m_bTooDeep ? Memo::NEW : Memo::FAILED;
-            memo.value = v == 0 ? 0 : v;  // no negative zero
-        }
+        const Memo& memo = m_memo[it->first];  // the map keeps it in place
+        if (memo.state == Memo::NEW)
+            Evaluate(it->first, cell);
         if (memo.state != Memo::DONE)
             return false;
         value = memo.value;
@@ -197,37 +277,103 @@ public:
     }
 
 private:
+    typedef std::pair<long, long> Key;
     struct Memo {
         enum { NEW, BUSY, DONE, FAILED } state = NEW;
         double value = 0;
     };
-    static constexpr int kMaxDepth = 256;
+    static constexpr int kMaxNesting = 256;  // parentheses in one formula
 
-    // Parses and computes one formula ("=..." or without the '=').
-    bool Formula(const std::string& text, double& value)
+    // A formula on the stack: once its first computation has met a formula
+    // not evaluated yet, the text still to be looked through for such.
+    struct Pending {
+        Key key;
+        const CXLCell* pCell;
+        const char* p;  // NULL before the first computation
+        const char* end;
+    };
+
+    const CXLCell* FormulaAt(long row, long col) const
+    {
+        const auto it = m_cells.find({row, col});
+        return it != m_cells.end() && it->second.nKind == CXLCell::KIND_FORMULA ? &it->second : nullptr;
+    }
+
+    // Evaluates a formula not evaluated yet, and first every formula it
+    // refers to that is not. A formula is computed at once; where that meets
+    // a formula not evaluated yet, its text from there on is looked through,
+    // each such formula evaluated in turn, and it is computed again. Its
+    // text is read at most three times.
+    void Evaluate(const Key& key, const CXLCell& cell)
+    {
+        std::vector<Pending> stack;
+        auto push = [&](const Key& k, const CXLCell* pCell) {
+            m_memo[k].state = Memo::BUSY;  // a reference back to it is a cycle
+            stack.push_back({k, pCell, nullptr, nullptr});
+        };
+        push(key, &cell);
+        while (!stack.empty()) {
+            Pending& top = stack.back();
+            const std::string_view text = FormulaText(*top.pCell);
+            double v = 0;
+            bool ok = false;
+            if (!top.p) {
+                ok = Compute(text, v);
+                top.p = m_pWaiting;
+                top.end = text.data() + text.size();
+            }
+            if (top.p) {
+                const CXLCell* pNext = nullptr;
+                Key next;
+                while (!pNext) {
+                    const Token t = NextToken(top.p, top.end);
+                    if (t.nKind == Token::END || t.nKind == Token::BAD)
+                        break;
+                    if (t.nKind == Token::REF && (pNext = FormulaAt(t.row, t.col)) != nullptr) {
+                        next = Key(t.row, t.col);
+                        if (m_memo[next].state != Memo::NEW)
+                            pNext = nullptr;
+                    }
+                }
+                if (pNext) {
+                    push(next, pNext);  // top is not used after this
+                    continue;
+                }
+                ok = Compute(text, v);  // meets no formula left to evaluate
+            }
+            Memo& memo = m_memo[top.key];
+            memo.state = ok ? Memo::DONE : Memo::FAILED;
+            memo.value = ok && v != 0 ? v : 0;  // no negative zero
+            stack.pop_back();
+        }
+    }
+
+    // Computes a formula from the results of the formulas it refers to (a
+    // busy one is a cycle).
+    // cycle). One that meets a formula not evaluated yet fails with
+    // m_pWaiting at that reference; otherwise m_pWaiting is NULL.
+    bool Compute(std::string_view text, double& value)
     {
         m_p = text.data();
         m_end = text.data() + text.size();
-        if (m_p < m_end && *m_p == '=')
-            ++m_p;
-        const bool ok = Expr(value);
-        Blanks();
-        return ok && m_p == m_end && std::isfinite(value);
+        m_nNesting = 0;
+        m_pWaiting = nullptr;
+        Advance();
+        return Expr(value) && m_tok.nKind == Token::END && std::isfinite(value);
     }
 
-    void Blanks()
+    void Advance()
     {
-        while (m_p < m_end && (*m_p == ' ' || *m_p == '\n' || *m_p == '\r'))
-            ++m_p;
+        m_pTok = m_p;
+        m_tok = NextToken(m_p, m_end);
     }
+    bool IsOp(char c) const { return m_tok.nKind == Token::OP && m_tok.op == c; }
     bool Accept(char c)
     {
-        Blanks();
-        if (m_p < m_end && *m_p == c) {
-            ++m_p;
-            return true;
-        }
-        return false;
+        if (!IsOp(c))
+            return false;
+        Advance();
+        return true;
     }
     static bool Finite(double v, double& out)
     {
@@ -271,65 +417,60 @@ private:
             }
         }
     }
-    // unary := (-|+) unary | primary
+    // unary := { - | + } primary; the signs nest nothing.
     bool Unary(double& v)
     {
-        struct Level {
-            int& n;
-            explicit Level(int& d) : n(d) { ++n; }
-            ~Level() { --n; }
-        } level(m_depth);
-        if (m_depth > kMaxDepth) {
-            m_bTooDeep = true;
+        bool bNegate = false;
+        for (;;) {
+            if (Accept('-'))
+                bNegate = !bNegate;
+            else if (!Accept('+'))
+                break;
+        }
+        if (!Primary(v))
             return false;
-        }
-        if (Accept('-')) {
-            if (!Unary(v))
-                return false;
+        if (bNegate)
             v = -v;
-            return true;
-        }
-        if (Accept('+'))
-            return Unary(v);
-        return Primary(v);
+        return true;
+    }
+    // ( expr ), counted against the nesting allowed.
+    bool Parenthesised(double& v)
+    {
+        if (!Accept('(') || m_nNesting >= kMaxNesting)
+            return false;
+        ++m_nNesting;
+        const bool ok = Expr(v) && Accept(')');
+        --m_nNesting;
+        return ok;
     }
     // primary := number | reference | function ( expr ) | ( expr )
     bool Primary(double& v)
     {
-        Blanks();
-        if (m_p >= m_end)
-            return false;
-        if (Accept('('))
-            return Expr(v) && Accept(')');
-        const char c = *m_p;
-        if ((c >= '0' && c <= '9') || c == '.') {
-            const auto [next, ec] = std::from_chars(m_p, m_end, v, std::chars_format::general);
-            if (ec != std::errc() || !std::isfinite(v))
-                return false;
-            m_p = next;
+        switch (m_tok.nKind) {
+        case Token::NUMBER:
+            v = m_tok.value;
+            Advance();
             return true;
+        case Token::REF: {
+            const long row = m_tok.row, col = m_tok.col;
+            const char* const pRef = m_pTok;
+            Advance();
+            return Referred(row, col, pRef, v);
         }
-        long row = 0, col = 0;
-        if (Reference(row, col)) {
-            // A formula referred to is parsed with the same cursor: keep
-            // this one's place.
-            const char* const p = m_p;
-            const char* const end = m_end;
-            const bool ok = Value(row, col, v);
-            m_p = p;
-            m_end = end;
-            return ok;
+        case Token::OP:
+            return Parenthesised(v);
+        case Token::NAME:
+            break;
+        default:
+            return false;
         }
-        const char* q = m_p;
-        while (q < m_end && (std::isalnum(static_cast<unsigned char>(*q)) || *q == '.' || *q == '_'))
-            ++q;
-        std::string name(m_p, q);
+        std::string name(m_tok.name);
         for (char& ch : name)
             ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
         if (name != "SQRT" && name != "ABS")
             return false;
-        m_p = q;
-        if (!Accept('(') || !Expr(v) || !Accept(')'))
+        Advance();
+        if (!Parenthesised(v))
             return false;
         if (name == "ABS") {
             v = std::fabs(v);
@@ -340,45 +481,41 @@ private:
         v = std::sqrt(v);
         return true;
     }
-    // An A1 reference ($ before the column or the row allowed) that no name
-    // character or '(' follows.
-    bool Reference(long& row, long& col)
+    // The value of a cell referred to (at pRef in the text): a formula's
+    // only once it is done.
+    bool Referred(long row, long col, const char* pRef, double& v)
     {
-        const char* q = m_p;
-        auto upper = [&](char ch) { return static_cast<char>(std::toupper(static_cast<unsigned char>(ch))); };
-        if (q < m_end && *q == '$')
-            ++q;
-        long c = 0;
-        int nLetters = 0;
-        for (; q < m_end && upper(*q) >= 'A' && upper(*q) <= 'Z' && nLetters < 4; ++q, ++nLetters)
-            c = c * 26 + (upper(*q) - 'A' + 1);
-        if (nLetters == 0 || nLetters > 3)
+        const auto it = m_cells.find({row, col});
+        if (it == m_cells.end() || it->second.nKind == CXLCell::KIND_BLANK) {
+            v = 0;
+            return true;
+        }
+        if (it->second.nKind == CXLCell::KIND_NUMBER) {
+            v = it->second.dValue;
+            return true;
+        }
+        if (it->second.nKind != CXLCell::KIND_FORMULA)
             return false;
-        if (q < m_end && *q == '$')
-            ++q;
-        long r = 0;
-        int nDigits = 0;
-        for (; q < m_end && *q >= '0' && *q <= '9' && nDigits < 8; ++q, ++nDigits)
-            r = r * 10 + (*q - '0');
-        if (nDigits == 0 || nDigits > 7)
+        const auto memo = m_memo.find(it->first);
+        if (memo == m_memo.end() || memo->second.state == Memo::NEW) {
+            m_pWaiting = pRef;
             return false;
-        if (q < m_end && (std::isalnum(static_cast<unsigned char>(*q)) || *q == '_' || *q == '.' || *q == '(' ||
-                          *q == '$' || *q == '!' || *q == ':'))
+        }
+        if (memo->second.state != Memo::DONE)
             return false;
-        if (c - 1 > kMaxCol || r < 1 || r - 1 > kMaxRow)
-            return false;
-        row = r - 1;
-        col = c - 1;
-        m_p = q;
+        v = memo->second.value;
         return true;
     }
 
     const Cells& m_cells;
-    std::map<std::pair<long, long>, Memo> m_memo;
+    std::map<Key, Memo> m_memo;
+    // Compute's cursor: the current token, where it starts, what follows.
+    Token m_tok;
+    const char* m_pTok = nullptr;
     const char* m_p = nullptr;
     const char* m_end = nullptr;
-    int m_depth = 0;
-    bool m_bTooDeep = false;  // the current evaluation hit kMaxDepth
+    int m_nNesting = 0;
+    const char* m_pWaiting = nullptr;  // the reference to a formula not evaluated yet
 };
 
 [[noreturn]] void ThrowWriteError(const CString& path)
@@ -635,31 +772,14 @@ void CXLControl::SaveAs(CString path, int bOverwrite)
         AfxThrowFileException(CFileException::accessDenied, EEXIST, path);
 
     // The workbook goes to a new file in the target's folder first, so that
-    // a failed save leaves no partial file under the target name.
-    const std::string target = path.str();
-    const size_t slash = target.rfind('/');
-    const std::string dir = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
-    static std::atomic<unsigned> nSerial{0};
-    std::string tmp;
-    for (int nTry = 0;; ++nTry) {
-        tmp = dir + ".~xl" + std::to_string(::getpid()) + "." + std::to_string(nSerial++) + ".tmp";
-        const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            ::close(fd);
-            break;
-        }
-        if (errno != EEXIST || nTry > 100)
-            CFileException::ThrowOsError(errno, path);
-    }
-
-    try {
-        WriteWorkbook(tmp, path);
-        if (::rename(tmp.c_str(), target.c_str()) != 0)
-            CFileException::ThrowOsError(errno, path);
-    } catch (...) {
-        ::unlink(tmp.c_str());
-        throw;
-    }
+    // a failed save leaves no partial file under the target name; without
+    // bOverwrite a file that appeared meanwhile is still kept.
+    CStagedFile staged;
+    CFileException e;
+    if (!staged.Open(path, &e))
+        throw e;
+    WriteWorkbook(staged.GetTempPath().str(), path);
+    staged.Publish(bOverwrite);
 }
 
 void CXLControl::WriteWorkbook(const std::string& file, const CString& path) const

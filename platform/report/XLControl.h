@@ -100,9 +100,13 @@ public:
     // '_', and an empty name leaves "Sheet1".
     void SetSheetName(const char* name, long nMaxLen);
     // Writes the workbook to path (the bytes are the file name). With
-    // bOverwrite 0 an existing file is kept. The file appears whole or not
-    // at all: it is written beside the target and renamed onto it. Raises
-    // CFileException when no sheet is open or the file cannot be written.
+    // bOverwrite 0 an existing file is kept, also one that appears while the
+    // save runs; with bOverwrite the new file replaces it and keeps its
+    // permission bits. The file appears whole or not at all: it is written
+    // beside the target and renamed onto it (CStagedFile). Raises
+    // CFileException when no sheet is open, the name is taken without
+    // bOverwrite, or the file cannot be written (a folder, a file its user
+    // may not write, a write that fails).
     void SaveAs(CString path, int bOverwrite);
 
     // ---- reading the sheet back ----
@@ -115,10 +119,13 @@ public:
     //
     // Formulas evaluated: numbers, cell references (A1, $A$1), + - * /,
     // unary minus and plus, parentheses, SQRT and ABS. A reference to a blank
-    // cell gives 0, to a formula its result. Not evaluable: any other
-    // function or operator, a text operand, a division by zero, a square root
-    // of a negative number, a result too large for a double, a cycle of
-    // references, and nesting (references and parentheses) deeper than 256.
+    // cell gives 0, to a formula its result, however long the chain of
+    // references behind it. Not evaluable: any other function or operator, a
+    // text operand, a division by zero, a square root of a negative number,
+    // a result too large for a double, a cycle of references, and more than
+    // 256 parentheses (a function's included) nested in one formula; signs
+    // nest nothing. The time is linear in the formulas' text, whatever the
+    // order of their references.
     BOOL GetCellValue(long row, long col, double& dValue) const;
     CString GetSheetName() const { return m_sSheetName; }
     // 0 for a row of default height.

@@ -130,35 +130,46 @@ TEST(BeamSectionFile, CountsOfNoGirders)
     EXPECT_EQ(Import(db.m_arrBeamPf, Bytes{}), -1);  // not even a count
 }
 
+// Every whole girder before the damage stays, whatever the count says.
 TEST(BeamSectionFile, AFileThatEndsEarlyKeepsTheGirdersReadBeforeIt)
 {
     CBeamDB db;
     CObArray& road = db.m_arrBeamPscRoad;
+    ASSERT_EQ(road.GetSize(), 3);
     const Bytes whole = Export(road, 0, 2);
+    // Three blocks of 470 bytes after the count: they end at 474, 944, 1414.
     const size_t nFirst = 4 + StoreObject(Beam(road, 0)).size();
     const size_t nSecond = nFirst + StoreObject(Beam(road, 1)).size();
+    ASSERT_EQ(nFirst, 474u);
+    ASSERT_EQ(nSecond, 944u);
+    ASSERT_EQ(whole.size(), 1414u);
 
-    // A girder block takes at least CBeamData::nMinArchiveBytes: a count of
-    // 3 needs room for three before any girder is read.
-    const size_t nRoomForThree = 4 + 3 * CBeamData::nMinArchiveBytes;
-    ASSERT_LT(nRoomForThree, nSecond + 100);
     // The second girder's name says it runs past the end.
     Bytes badSecond = whole;
     const size_t nSecondName = nFirst + 4 + 2 * (4 + 4 + 16 * 8);
     badSecond[nSecondName] = 0xFF;
     badSecond.insert(badSecond.begin() + nSecondName + 1, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F});
+    // The whole file behind a count no file can hold.
+    Bytes hugeCount = whole;
+    for (size_t i = 0; i < 4; ++i)
+        hugeCount[i] = i < 3 ? 0xFF : 0x7F;
 
+    auto cut = [&](size_t n) { return Bytes(whole.begin(), whole.begin() + n); };
     struct Case {
         const char* what;
         Bytes file;
         INT_PTR nKept;
     } const cases[] = {
-        {"in the count", Bytes(whole.begin(), whole.begin() + 2), 0},
-        {"a count and nothing", Bytes(whole.begin(), whole.begin() + 4), 0},
-        {"no room for three", Bytes(whole.begin(), whole.begin() + nRoomForThree - 1), 0},
-        {"in the third girder", Bytes(whole.begin(), whole.begin() + nSecond + 100), 2},
-        {"one byte short", Bytes(whole.begin(), whole.end() - 1), 2},
+        {"in the count", cut(2), 0},
+        {"a count and nothing", cut(4), 0},
+        {"in the first girder", cut(nFirst - 1), 0},
+        {"after the first girder", cut(474), 1},
+        {"in the second girder", cut(574), 1},
+        {"after the second girder", cut(944), 2},
+        {"in the third girder", cut(nSecond + 100), 2},
+        {"one byte short", cut(whole.size() - 1), 2},
         {"a bad second girder", badSecond, 1},
+        {"the count 0x7fffffff", hugeCount, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -170,7 +181,9 @@ TEST(BeamSectionFile, AFileThatEndsEarlyKeepsTheGirdersReadBeforeIt)
     }
 }
 
-TEST(BeamSectionFile, HostileCountsAndLengthsAreRefusedBeforeAllocating)
+// Hostile counts and lengths end at the bytes the file holds: the girders
+// before them are kept, and nothing is allocated for what is not there.
+TEST(BeamSectionFile, HostileCountsAndLengthsEndAtTheFileEnd)
 {
     CBeamDB db;
     const Bytes one = StoreObject(Beam(db.m_arrBeamIpcRoad, 0));
@@ -178,22 +191,25 @@ TEST(BeamSectionFile, HostileCountsAndLengthsAreRefusedBeforeAllocating)
     const size_t nName = 4 + 2 * (4 + 4 + 16 * 8);
     ASSERT_EQ(one[nName], Beam(db.m_arrBeamIpcRoad, 0).m_sName.GetLength());
 
-    struct Case {
-        const char* what;
-        Bytes file;
-    };
     Bytes hugeName = one;
     hugeName[nName] = 0xFF;
     hugeName.insert(hugeName.begin() + nName + 1, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F});
-    const Case cases[] = {
-        {"a count the bytes cannot hold", ByteBuilder().i32(2).raw(one)},
-        {"the largest count", ByteBuilder().i32(0x7FFFFFFF).raw(one)},
-        {"a text length beyond the file", ByteBuilder().i32(1).raw(hugeName)},
+    struct Case {
+        const char* what;
+        Bytes file;
+        INT_PTR nKept;
+    } const cases[] = {
+        {"a count the bytes cannot hold", ByteBuilder().i32(2).raw(one), 1},
+        {"the largest count", ByteBuilder().i32(0x7FFFFFFF).raw(one), 1},
+        {"the largest count and a text length beyond the file", ByteBuilder().i32(0x7FFFFFFF).raw(hugeName), 0},
+        {"a girder and a text length beyond the file", ByteBuilder().i32(2).raw(one).raw(hugeName), 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(Import(db.m_arrBeamPf, c.file), -1);
+        CObArray list;
+        EXPECT_EQ(Import(list, c.file), -1);
+        ASSERT_EQ(list.GetSize(), c.nKept);
+        ExpectSameGirders(list, 0, db.m_arrBeamIpcRoad, 0, c.nKept);
+        MakeObjArray<CBeamData>(0, list);
     }
-    // The whole count is checked before the first girder is read.
-    EXPECT_EQ(db.m_arrBeamPf.GetSize(), 0);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -15,6 +17,7 @@
 #include "support/DialogTemplate.h"
 #include "support/DialogUser.h"
 #include "support/FileChooser.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -471,6 +474,62 @@ TEST(CDialogBeamDB, ACancelledOrUnwritableChoiceWritesNothing)
     EXPECT_EQ(db.m_arrBeamPscRoad.GetSize(), 3);
 }
 
+// An export that cannot be written whole (here a file that may not grow past
+// 4000 bytes) leaves the chosen file as it was and no other file; the
+// failure leaves the handler. A whole export replaces the file, which keeps
+// its permission bits.
+TEST(CDialogBeamDB, AnExportThatFailsLeavesTheFileThereAsItWas)
+{
+    CBeamDB db;
+    CQuenorOptionStd std;
+    TempDir dir;
+    const std::string path = dir / "kept.sec";
+    const Bytes old = SectionFileOf(db.m_arrBeamPscRoad, 0, 2);
+    const Bytes ipc = SectionFileOf(db.m_arrBeamIpcRoad, 0, 16);
+    ASSERT_GT(ipc.size(), 4000u);
+    WriteFile(path, old);
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+    Chooser chooser(path);
+    int nBoxes = 0;
+    ScopedMessageBoxHook boxes([&](LPCTSTR, UINT) {
+        ++nBoxes;
+        return IDOK;
+    });
+    auto exportWhole = [&](CDialogBeamDB& d) {
+        ASSERT_TRUE(AfxUserCheck(d, 17103, TRUE));
+        AfxUserClick(d, 3106);
+    };
+    bool bRaised = false;
+    {
+        CDialogBeamDB dlg(&std, &db, 1, FALSE, nullptr);
+        RunDialog(dlg, [&](CDialogBeamDB& d) {
+            {
+                ScopedFileSizeLimit limit(4000);
+                try {
+                    exportWhole(d);
+                } catch (const CFileException&) {
+                    bRaised = true;
+                }
+            }
+            AfxUserClick(d, IDOK);
+        });
+    }
+    EXPECT_TRUE(bRaised || nBoxes == 1);
+    EXPECT_EQ(ReadFile(path), old);
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"kept.sec"});
+
+    CDialogBeamDB dlg(&std, &db, 1, FALSE, nullptr);
+    RunDialog(dlg, [&](CDialogBeamDB& d) {
+        exportWhole(d);
+        AfxUserClick(d, IDOK);
+    });
+    EXPECT_EQ(ReadFile(path), ipc);
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"kept.sec"});
+    struct stat st;
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
+
 TEST(CDialogBeamDB, ImportAppendsToTheListShownAndResetBringsBackTheTable)
 {
     CBeamDB db;
@@ -540,31 +599,47 @@ TEST(CDialogBeamDB, ImportingNoGirdersStillRefreshes)
 
 TEST(CDialogBeamDB, ATruncatedFileLeavesTheImportWithTheGirdersReadShown)
 {
-    CBeamDB db;
-    CQuenorOptionStd std;
+    CBeamDB ref;
+    Bytes ipc = SectionFileOf(ref.m_arrBeamIpcRoad, 0, 16);
+    ipc.erase(ipc.end() - 3, ipc.end());  // the last girder is cut short
+    Bytes psc = SectionFileOf(ref.m_arrBeamPscRoad, 0, 2);
+    psc.resize(944);  // the count says 3; two whole girders follow it
+    struct Case {
+        const char* what;
+        Bytes file;
+        CObArray& from;
+        INT_PTR nKept;
+        const char* sCount;
+    } cases[] = {
+        {"IPC road, the last girder cut", ipc, ref.m_arrBeamIpcRoad, 16, "1 / 전체 단면수 : 16"},
+        {"PSC road, cut after the second girder", psc, ref.m_arrBeamPscRoad, 2, "1 / 전체 단면수 : 2"},
+    };
     const std::string path = TempPath("dialog_beam_db_truncated.sec");
-    Bytes whole = SectionFileOf(db.m_arrBeamIpcRoad, 0, 16);
-    whole.erase(whole.end() - 3, whole.end());  // the last girder is cut short
-    WriteFile(path, whole);
-    Chooser chooser(path);
-    CDialogBeamDB dlg(&std, &db, 2, FALSE, nullptr);
-    int nShown = -1;
-    std::string sCount;
-    EXPECT_THROW(RunDialog(dlg,
-                     [&](CDialogBeamDB& d) {
-                         try {
-                             AfxUserClick(d, 3107);
-                         } catch (...) {
-                             nShown = d.m_cbListDB.GetCount();
-                             sCount = ItemText(d, 17099);
-                             throw;
-                         }
-                     }),
-                 CArchiveException);
-    EXPECT_EQ(nShown, 16);
-    EXPECT_EQ(sCount, "1 / 전체 단면수 : 16");
-    ASSERT_EQ(db.m_arrBeamPf.GetSize(), 16);
-    for (INT_PTR i = 0; i < 16; ++i)
-        EXPECT_TRUE(Beam(db.m_arrBeamPf, i) == Beam(db.m_arrBeamIpcRoad, i)) << i;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CBeamDB db;
+        CQuenorOptionStd std;
+        WriteFile(path, c.file);
+        Chooser chooser(path);
+        CDialogBeamDB dlg(&std, &db, 2, FALSE, nullptr);
+        int nShown = -1;
+        std::string sCount;
+        EXPECT_THROW(RunDialog(dlg,
+                         [&](CDialogBeamDB& d) {
+                             try {
+                                 AfxUserClick(d, 3107);
+                             } catch (...) {
+                                 nShown = d.m_cbListDB.GetCount();
+                                 sCount = ItemText(d, 17099);
+                                 throw;
+                             }
+                         }),
+                     CArchiveException);
+        EXPECT_EQ(nShown, c.nKept);
+        EXPECT_EQ(sCount, c.sCount);
+        ASSERT_EQ(db.m_arrBeamPf.GetSize(), c.nKept);
+        for (INT_PTR i = 0; i < c.nKept; ++i)
+            EXPECT_TRUE(Beam(db.m_arrBeamPf, i) == Beam(c.from, i)) << i;
+    }
     std::remove(path.c_str());
 }

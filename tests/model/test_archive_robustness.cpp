@@ -6,7 +6,9 @@
 // to report (the asan preset runs this program too).
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -22,6 +24,7 @@
 #include <new>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "catalogue/BeamDB.h"
@@ -31,6 +34,7 @@
 #include "model/ObjArray.h"
 #include "platform/alignment/LineInfo.h"
 #include "support/Bytes.h"
+#include "util/PointArray.h"
 
 // --- heap accounting ---------------------------------------------------------
 //
@@ -574,6 +578,50 @@ Bytes SectionFile()
     });
 }
 
+// Loads bytes with load(ar) from a pipe, which a writer thread fills: the
+// archive's file has no length. The heap is watched over the load; what
+// raised, "" when nothing did.
+std::string LoadFromPipe(const Bytes& bytes, const std::function<void(CArchive&)>& load, size_t& nGrowth)
+{
+    int fds[2];
+    if (::pipe(fds) != 0)
+        return "no pipe";
+    std::thread writer([&] {
+        for (size_t done = 0; done < bytes.size();) {
+            const ssize_t r = ::write(fds[1], bytes.data() + done, bytes.size() - done);
+            if (r <= 0)
+                break;
+            done += static_cast<size_t>(r);
+        }
+        ::close(fds[1]);
+    });
+    std::string sRaised;
+    {
+        CFile file;
+        if (!file.Open(("/dev/fd/" + std::to_string(fds[0])).c_str(), CFile::modeRead)) {
+            sRaised = "not opened";
+        } else {
+            HeapWatch watch(HeapBound(bytes.size()));
+            try {
+                CArchive ar(&file, CArchive::load);
+                load(ar);
+            } catch (const CArchiveException&) {
+                sRaised = "CArchiveException";
+            } catch (const std::exception& e) {
+                sRaised = e.what();
+            }
+            nGrowth = watch.CeilingHit() ? SIZE_MAX : watch.Growth();
+        }
+    }
+    // What the load left unread, so that the writer ends.
+    BYTE rest[4096];
+    while (::read(fds[0], rest, sizeof rest) > 0) {
+    }
+    writer.join();
+    ::close(fds[0]);
+    return sRaised;
+}
+
 }  // namespace
 
 TEST(ArchiveRobustness, HeapAccountingSeesALoad)
@@ -695,4 +743,49 @@ TEST(ArchiveRobustness, SectionFileMutations)
             CopyObjArray<CBeamData>(p->m_db.m_arrBeamPf, p->m_db.m_arrBeamPscRoad);
         return std::unique_ptr<CObject>(std::move(p));
     });
+}
+
+// From a pipe the archive cannot know the bytes left: hostile lengths and
+// counts are read ahead in pieces, so that a load never holds much more heap
+// than it has read, and well-formed archives load as from a file.
+TEST(ArchiveRobustness, PipeLoadsStayWithinTheHeapBound)
+{
+    CBeamDB db;
+    const Bytes girder = StoreObject(*static_cast<CBeamData*>(db.m_arrBeamIpcRoad[0]));
+    const Bytes project = SampleArchive();
+    CString text;
+    CWordArray words;
+    CDPointArray points;
+    CObArray list;
+    CKorvaneApp app;
+    auto loadText = [&](CArchive& ar) { ar >> text; };
+    struct Case {
+        const char* what;
+        Bytes bytes;
+        std::function<void(CArchive&)> load;
+        const char* sRaised;
+    } const cases[] = {
+        {"a text of 0xFFFFFFFE bytes", ByteBuilder().u8(0xFF).u16(0xFFFF).u32(0xFFFFFFFE).zeros(100), loadText,
+         "CArchiveException"},
+        {"a text of 0x10000000 bytes, 1 MB of it", ByteBuilder().u8(0xFF).u16(0xFFFF).u32(0x10000000).zeros(1 << 20),
+         loadText, "CArchiveException"},
+        {"a text of 70000 bytes", ByteBuilder().str(std::string(70000, 'x')), loadText, ""},
+        {"0xFFFFFFFF words", ByteBuilder().u16(0xFFFF).u32(0xFFFFFFFF).zeros(64),
+         [&](CArchive& ar) { words.Serialize(ar); }, "CArchiveException"},
+        {"0x7FFFFFFF points", ByteBuilder().i32(0x7FFFFFFF).zeros(1000), [&](CArchive& ar) { points.Serialize(ar); },
+         "CArchiveException"},
+        {"a section file of 0x7FFFFFFF girders, one there", ByteBuilder().i32(0x7FFFFFFF).raw(girder),
+         [&](CArchive& ar) { LoadBeamSectionFile(ar, list); }, "CArchiveException"},
+        {"the sample project", project, [&](CArchive& ar) { app.Serialize(ar); }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        size_t nGrowth = 0;
+        EXPECT_EQ(LoadFromPipe(c.bytes, c.load, nGrowth), c.sRaised);
+        EXPECT_LE(nGrowth, HeapBound(c.bytes.size()));
+    }
+    EXPECT_EQ(text.GetLength(), 70000);
+    EXPECT_EQ(list.GetSize(), 1);
+    MakeObjArray<CBeamData>(0, list);
+    EXPECT_EQ(sample::StoreProject(app), project);
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "model/BeamArrange.h"
@@ -302,13 +303,24 @@ TEST(ExcelOut, SpansWithoutGirdersAndCountsBeyondTheTable)
         EXPECT_EQ(s.Edge(11, 0, CXLStyle::EDGE_BOTTOM), 3);
     }
     {
-        // A span count beyond the support list: spans without a first
-        // support have no shoes.
-        SheetBridge b;
-        b.p.SetQtyJigan(5);
-        const Sheet s(b.p);
-        EXPECT_EQ(s.nSteps, 3);
-        EXPECT_EQ(s.Text(17, 0), std::string("항목 설명"));
+        // Span counts beyond the support list: a span without its first or
+        // its end support has no shoes and writes no pair, but still steps;
+        // the spans before it are written. A2 carries girders on its side 1,
+        // which only a span past it would use.
+        for (long nSpans : {3L, 5L}) {
+            SCOPED_TRACE(nSpans);
+            SheetBridge b;
+            b.p.GetJijum(2)->m_nQtyGirder[1] = 3;
+            b.p.SetQtyJigan(nSpans);
+            ASSERT_EQ(b.p.GetJijum(3), nullptr);
+            std::unique_ptr<Sheet> s;
+            ASSERT_NO_THROW(s = std::make_unique<Sheet>(b.p));
+            EXPECT_EQ(s->nSteps, nSpans);
+            EXPECT_EQ(s->Text(14, 0), std::string("A2-전"));
+            EXPECT_EQ(s->Text(14, 1), "G3");
+            EXPECT_EQ(s->Kind(15, 0), CXLCell::KIND_BLANK);
+            EXPECT_EQ(s->Text(17, 0), std::string("항목 설명"));
+        }
     }
     {
         // 99 girders stored on A1's side 1: the table holds 40.

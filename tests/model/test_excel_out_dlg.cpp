@@ -77,17 +77,20 @@ TEST(ExcelOutDlg, ProgressDialogTemplate)
 }
 
 // The bar runs from 0 to the span count, every step arrives before the
-// closing command, and the workbook is written.
+// closing command, and the workbook is written; also where the last span
+// has no end support (it writes no pair, the others are saved).
 TEST(ExcelOutDlg, WritesTheWorkbookAndEndsItself)
 {
     struct Case {
         long nSpans;
-    } cases[] = {{2}, {0}};
+        long nLegend;
+    } cases[] = {{2, 17}, {0, 5}, {3, 17}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nSpans);
         DlgBridge b;
-        if (c.nSpans == 0)
-            b.p.SetQtyJigan(0);
+        if (c.nSpans == 3)
+            b.p.GetJijum(2)->m_nQtyGirder[1] = 3;
+        b.p.SetQtyJigan(c.nSpans);
         TempDir dir;
         const std::string path = dir / "check.xlsx";
         ScopedMessageBoxHook boxes([](LPCTSTR, UINT) { return IDOK; });
@@ -112,9 +115,8 @@ TEST(ExcelOutDlg, WritesTheWorkbookAndEndsItself)
         EXPECT_EQ(d.At(2, 0)->value, Cp949ToUtf8(std::string("지점번호")));
         EXPECT_EQ(d.At(2, 0)->fill, "CCFFFF");
         EXPECT_EQ(d.At(2, 0)->edges[0], "medium");
-        const long legend = c.nSpans ? 17 : 5;
-        ASSERT_NE(d.At(legend, 0), nullptr);
-        EXPECT_EQ(d.At(legend, 0)->value, Cp949ToUtf8(std::string("항목 설명")));
+        ASSERT_NE(d.At(c.nLegend, 0), nullptr);
+        EXPECT_EQ(d.At(c.nLegend, 0)->value, Cp949ToUtf8(std::string("항목 설명")));
     }
 }
 

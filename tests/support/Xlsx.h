@@ -1,4 +1,4 @@
-// Test helpers for workbooks: a scratch folder, what a workbook holds as
+// Test helpers for workbooks (and a scratch folder): what a workbook holds as
 // openpyxl reads it (tests/support/xlsx_dump.py), and the sheet as
 // LibreOffice Calc computes it (headless, formulas recalculated on load).
 #pragma once
@@ -17,31 +17,7 @@
 #error "KORVANE_TEST_SUPPORT_DIR names tests/support"
 #endif
 
-// A new folder under the system's temporary folder, removed with its
-// contents at the end.
-class TempDir {
-public:
-    TempDir()
-    {
-        std::string t = (std::filesystem::temp_directory_path() / "korvane_xlsx_XXXXXX").string();
-        if (char* p = ::mkdtemp(t.data()))
-            m_path = p;
-    }
-    ~TempDir()
-    {
-        std::error_code ec;
-        if (!m_path.empty())
-            std::filesystem::remove_all(m_path, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    const std::string& Path() const { return m_path; }
-    std::string operator/(const std::string& name) const { return m_path + "/" + name; }
-
-private:
-    std::string m_path;
-};
+#include "support/TempDir.h"
 
 // Runs a shell command; its standard output and error, and its exit status.
 inline std::pair<int, std::string> RunCommand(const std::string& cmd)

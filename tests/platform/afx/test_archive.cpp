@@ -436,3 +436,35 @@ TEST(MemFile, GrowsSeeksAndHandsOutItsBytes)
     EXPECT_NE(empty, nullptr);
     std::free(empty);
 }
+
+// A seek whose position would leave 0 to LLONG_MAX raises badSeek and keeps
+// the position.
+TEST(MemFile, SeeksOutOfRangeRaiseBadSeek)
+{
+    struct Case {
+        LONGLONG lOff;
+        UINT nFrom;
+    } const cases[] = {
+        {LLONG_MAX, CFile::current}, {LLONG_MAX, CFile::end}, {LLONG_MAX - 2, CFile::current},
+        {LLONG_MIN, CFile::current}, {LLONG_MIN, CFile::begin}, {-9, CFile::end}, {-4, CFile::current},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.lOff) + " from " + std::to_string(c.nFrom));
+        CMemFile f;
+        const BYTE bytes[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+        f.Write(bytes, 8);
+        f.Seek(3, CFile::begin);
+        try {
+            f.Seek(c.lOff, c.nFrom);
+            ADD_FAILURE() << "no exception";
+        } catch (const CFileException& e) {
+            EXPECT_EQ(e.m_cause, CFileException::badSeek);
+        }
+        EXPECT_EQ(f.GetPosition(), 3u);
+    }
+    CMemFile f;
+    EXPECT_EQ(f.Seek(LLONG_MAX - 5, CFile::begin), static_cast<ULONGLONG>(LLONG_MAX - 5));
+    EXPECT_EQ(f.Seek(5, CFile::current), static_cast<ULONGLONG>(LLONG_MAX));
+    BYTE b;
+    EXPECT_EQ(f.Read(&b, 1), 0u);
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -288,8 +290,14 @@ TEST(XLControl, FormulasComputeInCalc)
 // a stored result of 0.
 TEST(XLControl, FormulaResults)
 {
-    const std::string deep = std::string(300, '(') + "1" + std::string(300, ')');
-    const std::string nested = std::string(200, '(') + "A1" + std::string(200, ')');
+    auto nest = [](int n, const std::string& open, const std::string& inner) {
+        std::string s;
+        for (int i = 0; i < n; ++i)
+            s += open;
+        return s + inner + std::string(static_cast<size_t>(n), ')');
+    };
+    const std::string deep = nest(300, "(", "1");
+    const std::string nested = nest(200, "(", "A1");
     struct Case {
         std::string formula;
         bool ok;
@@ -318,6 +326,12 @@ TEST(XLControl, FormulaResults)
         {"=Z99+XFD1048576+1", true, 1},
         {"=F1*2", true, 26},
         {"=" + nested, true, 3},
+        // nesting: up to 256 parentheses (a function's too); signs nest nothing
+        {"=" + nest(256, "(", "A1"), true, 3},
+        {"=" + nest(256, "SQRT(", "16"), true, 1},
+        {"=" + nest(255, "(", "ABS(-B1)"), true, 4},
+        {"=" + std::string(5000, '-') + "A1", true, 3},
+        {"=2*" + std::string(4999, '-') + "+(A1)", true, -6},
         // not evaluable
         {"=C1+1", false, 0},
         {"=-C1", false, 0},
@@ -332,6 +346,9 @@ TEST(XLControl, FormulaResults)
         {"=G1", false, 0},
         {"=H1*2", false, 0},
         {"=" + deep, false, 0},
+        {"=" + nest(257, "(", "A1"), false, 0},
+        {"=" + nest(257, "SQRT(", "16"), false, 0},
+        {"=" + nest(256, "(", "ABS(-B1)"), false, 0},
         {"=A1+", false, 0},
         {"=", false, 0},
         {"=(A1", false, 0},
@@ -403,33 +420,67 @@ TEST(XLControl, FormulaResults)
     EXPECT_EQ(d.At(0, 0)->stored, "3");
 }
 
-// A chain of formulas each referring to the next row: the rows near its end
-// are evaluated, though evaluating its start runs too deep.
-TEST(XLControl, LongChainOfReferences)
+// Chains of formulas, each row referring to the next row or to the one
+// before: every row is evaluated, however long the chain and whichever row
+// is asked first; a chain that ends in a text or closes on itself is not
+// evaluable anywhere. The saved workbook stores the same results.
+TEST(XLControl, LongChainsOfReferences)
 {
-    constexpr long n = 300;
-    CXLControl xl;
-    xl.NewXL();
-    for (long r = 0; r + 1 < n; ++r)
-        xl.SetXL(r, 0, ("=A" + std::to_string(r + 2) + "+1").c_str(), 1);
-    xl.SetXL(n - 1, 0, 2, "1", 0);
-    TempDir dir;
-    const std::string path = dir / "chain.xlsx";
-    xl.SaveAs(path.c_str(), 1);
-    const XlsxDump d = DumpXlsx(path);
-    ASSERT_EQ(d.error, "");
+    constexpr long n = 20000;
+    enum End { NUMBER, TEXT, CYCLE };
     struct Case {
-        long row;
-        bool ok;
-    } cases[] = {{0, false}, {100, true}, {n - 2, true}};
+        const char* what;
+        bool bNext;
+        End end;
+    } const cases[] = {
+        {"to the next row", true, NUMBER},
+        {"to the row before", false, NUMBER},
+        {"to the next row, ending in a text", true, TEXT},
+        {"to the next row, closing on its first row", true, CYCLE},
+    };
     for (const Case& c : cases) {
-        double v = 0;
-        EXPECT_EQ(xl.GetCellValue(c.row, 0, v), c.ok ? TRUE : FALSE) << c.row;
-        if (c.ok) {
-            EXPECT_EQ(v, n - c.row) << c.row;
+        SCOPED_TRACE(c.what);
+        CXLControl xl;
+        xl.NewXL();
+        // Row k of the chain (0 its start, n - 1 its end) refers to row k + 1.
+        auto rowOf = [&](long k) { return c.bNext ? k : n - 1 - k; };
+        for (long k = 0; k + 1 < n; ++k)
+            xl.SetXL(rowOf(k), 0, ("=A" + std::to_string(rowOf(k + 1) + 1) + "+1").c_str(), 1);
+        if (c.end == NUMBER)
+            xl.SetXL(rowOf(n - 1), 0, 2, "1", 0);
+        else if (c.end == TEXT)
+            xl.SetXL(rowOf(n - 1), 0, 6, "x", 0);
+        else
+            xl.SetXL(rowOf(n - 1), 0, ("=A" + std::to_string(rowOf(0) + 1)).c_str(), 1);
+        for (long k : {0L, 1L, n / 2, n - 2}) {
+            double v = -99;
+            EXPECT_EQ(xl.GetCellValue(rowOf(k), 0, v), c.end == NUMBER ? TRUE : FALSE) << k;
+            EXPECT_EQ(v, c.end == NUMBER ? n - k : -99) << k;
         }
-        ASSERT_NE(d.At(c.row, 0), nullptr);
-        EXPECT_EQ(d.At(c.row, 0)->stored, c.ok ? std::to_string(n - c.row) : "0") << c.row;
+    }
+
+    // Saved: a shorter chain each way, the stored results read back.
+    for (bool bNext : {true, false}) {
+        SCOPED_TRACE(bNext);
+        constexpr long m = 3000;
+        CXLControl xl;
+        xl.NewXL();
+        for (long r = 0; r < m; ++r) {
+            const bool bEnd = bNext ? r + 1 == m : r == 0;
+            if (bEnd)
+                xl.SetXL(r, 0, 2, "1", 0);
+            else
+                xl.SetXL(r, 0, ("=A" + std::to_string(bNext ? r + 2 : r) + "+1").c_str(), 1);
+        }
+        TempDir dir;
+        const std::string path = dir / "chain.xlsx";
+        xl.SaveAs(path.c_str(), 1);
+        const XlsxDump d = DumpXlsx(path);
+        ASSERT_EQ(d.error, "");
+        for (long r : {0L, 100L, m - 2}) {
+            ASSERT_NE(d.At(r, 0), nullptr);
+            EXPECT_EQ(d.At(r, 0)->stored, std::to_string(bNext ? m - r : r + 1)) << r;
+        }
     }
 }
 
@@ -471,4 +522,53 @@ TEST(XLControl, FailedSavesLeaveNoFile)
     xl.SaveAs((dir / "kept.xlsx").c_str(), 1);
     EXPECT_GT(fs::file_size(dir / "kept.xlsx"), 1000u);
     EXPECT_TRUE(xl.IsOpen());
+}
+
+// What a save does to a name that is taken: with overwrite the new workbook
+// replaces the file and keeps its permission bits; without, whatever holds
+// the name stays (a link to nothing too, which is a taken name); a save that
+// cannot be written whole leaves the file as it was.
+TEST(XLControl, SavingOverATakenName)
+{
+    TempDir dir;
+    CXLControl xl;
+    xl.NewXL();
+    xl.SetXL(0, 0, "a", 0);
+    const std::string path = dir / "book.xlsx";
+    auto read = [&] {
+        std::ifstream in(path);
+        std::string text;
+        in >> text;
+        return text;
+    };
+
+    std::ofstream(path) << "old";
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+    xl.SaveAs(path.c_str(), 1);
+    EXPECT_GT(fs::file_size(path), 1000u);
+    struct stat st;
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+
+    std::ofstream(path) << "old";
+    for (int i = 0; i < 2000; ++i)
+        xl.SetXL(i, 1, 2, "0.0", std::to_string(i * 0.5).c_str(), 0);
+    {
+        ScopedFileSizeLimit limit(2000);
+        EXPECT_THROW(xl.SaveAs(path.c_str(), 1), CFileException);
+    }
+    EXPECT_EQ(read(), "old");
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"book.xlsx"});
+
+    fs::remove(path);
+    fs::create_symlink(dir / "nowhere", path);
+    try {
+        xl.SaveAs(path.c_str(), 0);
+        ADD_FAILURE() << "saved over the link";
+    } catch (const CFileException& e) {
+        EXPECT_EQ(e.m_cause, CFileException::accessDenied);
+        EXPECT_EQ(e.m_lOsError, EEXIST);
+    }
+    EXPECT_TRUE(fs::is_symlink(path));
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"book.xlsx"});
 }
