@@ -1,5 +1,5 @@
 // Reads the dimensions of a drawing back: each dimension line with the
-// texts of its group, in the order drawn.
+// texts of its group, in the order drawn; and the parts of one role.
 #pragma once
 
 #include <map>
@@ -12,6 +12,17 @@ struct DrawnDim {
     CDPoint a, b;  // the dimension line
     std::string upper, lower;
 };
+
+// The entities of one role, in the order drawn.
+inline std::vector<CSkavraEntity> DrawnParts(const CSkavraBase& skv, long nRole)
+{
+    std::vector<CSkavraEntity> out;
+    for (INT_PTR i = 0; i < skv.GetEntityCount(); ++i) {
+        if (skv.GetEntity(i).m_nRole == nRole)
+            out.push_back(skv.GetEntity(i));
+    }
+    return out;
+}
 
 inline std::vector<DrawnDim> DrawnDims(const CSkavraBase& skv)
 {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/drawing/Skavra.h"
+#include "support/DrawingDims.h"
 
 namespace {
 
@@ -13,17 +14,6 @@ void ExpectPoint(const CDPoint& p, double x, double y)
 {
     EXPECT_NEAR(p.x, x, 1e-9);
     EXPECT_NEAR(p.y, y, 1e-9);
-}
-
-// The entities of one role, in the order drawn.
-std::vector<CSkavraEntity> Parts(const CSkavra& skv, long nRole)
-{
-    std::vector<CSkavraEntity> out;
-    for (INT_PTR i = 0; i < skv.GetEntityCount(); ++i) {
-        if (skv.GetEntity(i).m_nRole == nRole)
-            out.push_back(skv.GetEntity(i));
-    }
-    return out;
 }
 
 // A drawing of scale 10 and text height 2.5: tiers are 90 apart, extension
@@ -59,19 +49,19 @@ TEST(SkavraDim, OneDimensionOnEachSide)
         skv.DimLineToExtend(100, 0, "W1", "100", 1, 0);
         EXPECT_EQ(skv.GetEntityCount(), 7);
 
-        auto lines = Parts(skv, CSkavraEntity::ROLE_DIM_LINE);
+        auto lines = DrawnParts(skv, CSkavraEntity::ROLE_DIM_LINE);
         ASSERT_EQ(lines.size(), 1u);
         ExpectPoint(lines[0].m_pts[0], c.a.x, c.a.y);
         ExpectPoint(lines[0].m_pts[1], c.b.x, c.b.y);
 
-        auto ext = Parts(skv, CSkavraEntity::ROLE_DIM_EXT);
+        auto ext = DrawnParts(skv, CSkavraEntity::ROLE_DIM_EXT);
         ASSERT_EQ(ext.size(), 2u);
         ExpectPoint(ext[0].m_pts[0], c.ext0a.x, c.ext0a.y);
         ExpectPoint(ext[0].m_pts[1], c.ext0b.x, c.ext0b.y);
         ExpectPoint(ext[1].m_pts[0], c.ext1a.x, c.ext1a.y);
         ExpectPoint(ext[1].m_pts[1], c.ext1b.x, c.ext1b.y);
 
-        auto arrows = Parts(skv, CSkavraEntity::ROLE_DIM_ARROW);
+        auto arrows = DrawnParts(skv, CSkavraEntity::ROLE_DIM_ARROW);
         ASSERT_EQ(arrows.size(), 2u);
         EXPECT_EQ(arrows[0].m_nKind, CSkavraEntity::ETT_SOLID);
         ExpectPoint(arrows[0].m_pts[1], c.a.x, c.a.y);  // the tips sit on the ends, bases inside
@@ -81,7 +71,7 @@ TEST(SkavraDim, OneDimensionOnEachSide)
         EXPECT_NEAR((arrows[0].m_pts[0] - arrows[0].m_pts[2]).GetLength(), 10, 1e-9);
         EXPECT_NEAR((base - c.b).GetLength(), 70, 1e-9);
 
-        auto texts = Parts(skv, CSkavraEntity::ROLE_DIM_TEXT);
+        auto texts = DrawnParts(skv, CSkavraEntity::ROLE_DIM_TEXT);
         ASSERT_EQ(texts.size(), 2u);
         EXPECT_EQ(texts[0].m_sText, "W1");
         ExpectPoint(texts[0].m_pts[0], c.upper.x, c.upper.y);
@@ -114,10 +104,10 @@ TEST(SkavraDim, TiersLieFartherOutOrOnTheInnerSide)
         skv.SetDirection("TOP");
         skv.DimMoveTo(0, 0, c.tier);
         skv.DimLineTo(100, c.tier, "100", 1);
-        auto line = Parts(skv, CSkavraEntity::ROLE_DIM_LINE);
+        auto line = DrawnParts(skv, CSkavraEntity::ROLE_DIM_LINE);
         ASSERT_EQ(line.size(), 1u);
         EXPECT_NEAR(line[0].m_pts[0].y, c.line, 1e-9);
-        auto ext = Parts(skv, CSkavraEntity::ROLE_DIM_EXT);
+        auto ext = DrawnParts(skv, CSkavraEntity::ROLE_DIM_EXT);
         ASSERT_EQ(ext.size(), 2u);
         EXPECT_NEAR(ext[1].m_pts[0].y, c.extA, 1e-9);
         EXPECT_NEAR(ext[1].m_pts[1].y, c.extB, 1e-9);
@@ -130,7 +120,7 @@ TEST(SkavraDim, TiersLieFartherOutOrOnTheInnerSide)
     big.SetTextHeight(7);
     big.DimMoveTo(0, 0, 0);
     big.DimLineTo(1000, 0, "1,000");
-    EXPECT_NEAR(Parts(big, CSkavraEntity::ROLE_DIM_LINE)[0].m_pts[0].y, 270, 1e-9);
+    EXPECT_NEAR(DrawnParts(big, CSkavraEntity::ROLE_DIM_LINE)[0].m_pts[0].y, 270, 1e-9);
 }
 
 TEST(SkavraDim, ChainOfHeightsWithAZeroAndATotal)
@@ -149,7 +139,7 @@ TEST(SkavraDim, ChainOfHeightsWithAZeroAndATotal)
     EXPECT_EQ(skv.CountEntities(-1, CSkavraEntity::ROLE_DIM_ARROW), 6 + 2);
     EXPECT_EQ(skv.CountEntities(-1, CSkavraEntity::ROLE_DIM_TEXT), 6 + 1);
 
-    auto lines = Parts(skv, CSkavraEntity::ROLE_DIM_LINE);
+    auto lines = DrawnParts(skv, CSkavraEntity::ROLE_DIM_LINE);
     ASSERT_EQ(lines.size(), 4u);
     const double expected[4][4] = {
         {-90, 0, -90, 300}, {-90, 300, -90, 300}, {-90, 300, -90, 800}, {-180, 0, -180, 800}};
@@ -160,13 +150,13 @@ TEST(SkavraDim, ChainOfHeightsWithAZeroAndATotal)
     }
 
     // The zero dimension keeps both arrows, outside its ends.
-    auto arrows = Parts(skv, CSkavraEntity::ROLE_DIM_ARROW);
+    auto arrows = DrawnParts(skv, CSkavraEntity::ROLE_DIM_ARROW);
     ExpectPoint(arrows[0].m_pts[3], -90, 30);
     ExpectPoint(arrows[2].m_pts[1], -90, 300);
     ExpectPoint(arrows[2].m_pts[3], -90, 270);
     ExpectPoint(arrows[3].m_pts[3], -90, 330);
 
-    auto texts = Parts(skv, CSkavraEntity::ROLE_DIM_TEXT);
+    auto texts = DrawnParts(skv, CSkavraEntity::ROLE_DIM_TEXT);
     EXPECT_EQ(texts[2].m_sText, "H2");
     EXPECT_EQ(texts[3].m_sText, "0");
     EXPECT_EQ(texts[6].m_sText, "800");
@@ -180,28 +170,28 @@ TEST(SkavraDim, NarrowBackwardsAndOutsideTexts)
     skv.DimMoveTo(0, 0, 0);
     // Shorter than two arrow heads: the arrows point in from outside.
     skv.DimLineToExtend(40, 0, "", "40", 1, 0);
-    auto arrows = Parts(skv, CSkavraEntity::ROLE_DIM_ARROW);
+    auto arrows = DrawnParts(skv, CSkavraEntity::ROLE_DIM_ARROW);
     ASSERT_EQ(arrows.size(), 2u);
     ExpectPoint(arrows[0].m_pts[1], 0, 90);
     ExpectPoint(arrows[0].m_pts[3], -30, 90);
     ExpectPoint(arrows[1].m_pts[1], 40, 90);
     ExpectPoint(arrows[1].m_pts[3], 70, 90);
-    auto texts = Parts(skv, CSkavraEntity::ROLE_DIM_TEXT);
+    auto texts = DrawnParts(skv, CSkavraEntity::ROLE_DIM_TEXT);
     ASSERT_EQ(texts.size(), 1u);  // the empty upper text is not drawn
     ExpectPoint(texts[0].m_pts[0], 20, 80);
 
     // A negative length runs back; the texts go past its far end.
     skv.DimLineToExtend(-100, 0, "A", "B", 1, TRUE);
     ExpectPoint(skv.GetDimPoint(), -60, 0);
-    auto lines = Parts(skv, CSkavraEntity::ROLE_DIM_LINE);
+    auto lines = DrawnParts(skv, CSkavraEntity::ROLE_DIM_LINE);
     ExpectPoint(lines[1].m_pts[0], 40, 90);
     ExpectPoint(lines[1].m_pts[1], -60, 90);
-    texts = Parts(skv, CSkavraEntity::ROLE_DIM_TEXT);
+    texts = DrawnParts(skv, CSkavraEntity::ROLE_DIM_TEXT);
     ASSERT_EQ(texts.size(), 3u);
     ExpectPoint(texts[1].m_pts[0], -70, 100);
     ExpectPoint(texts[2].m_pts[0], -70, 80);
     EXPECT_EQ(texts[1].m_nAlignHorz, CSkavraBase::ALIGN_RIGHT);
-    arrows = Parts(skv, CSkavraEntity::ROLE_DIM_ARROW);
+    arrows = DrawnParts(skv, CSkavraEntity::ROLE_DIM_ARROW);
     ExpectPoint(arrows[2].m_pts[3], 10, 90);  // long enough: bases inside again
     ExpectPoint(arrows[3].m_pts[3], -30, 90);
 }
@@ -225,7 +215,7 @@ TEST(SkavraDim, ChainStartNoteAndExtensionLineSwitches)
     skv.DimLineTo(100, 0, "100", FALSE);
     EXPECT_EQ(skv.CountEntities(-1, CSkavraEntity::ROLE_DIM_EXT), 0);
     skv.DimLineTo(50, 0, "50");
-    auto ext = Parts(skv, CSkavraEntity::ROLE_DIM_EXT);
+    auto ext = DrawnParts(skv, CSkavraEntity::ROLE_DIM_EXT);
     ASSERT_EQ(ext.size(), 1u);
     EXPECT_NEAR(ext[0].m_pts[0].x, 150, 1e-9);
 }
@@ -251,7 +241,7 @@ TEST(SkavraLeader, TextsToTheRightOrToTheLeft)
     Scaled10 skv;
     skv.GiSiArrowExtend(100, 200, 50, 150, 1, "R1", "250", 0);
     ASSERT_EQ(skv.GetEntityCount(), 5);
-    auto lines = Parts(skv, CSkavraEntity::ROLE_LEADER_LINE);
+    auto lines = DrawnParts(skv, CSkavraEntity::ROLE_LEADER_LINE);
     ASSERT_EQ(lines.size(), 2u);
     CDPoint K(100 + 50 * r, 200 + 50 * r);
     ExpectPoint(lines[0].m_pts[0], 100, 200);
@@ -259,11 +249,11 @@ TEST(SkavraLeader, TextsToTheRightOrToTheLeft)
     ExpectPoint(lines[1].m_pts[0], K.x, K.y);
     // The shelf of 150 runs on under the wider text (3 * 12.5) and two gaps.
     ExpectPoint(lines[1].m_pts[1], K.x + 150 + 37.5 + 20, K.y);
-    auto arrow = Parts(skv, CSkavraEntity::ROLE_LEADER_ARROW);
+    auto arrow = DrawnParts(skv, CSkavraEntity::ROLE_LEADER_ARROW);
     ASSERT_EQ(arrow.size(), 1u);
     ExpectPoint(arrow[0].m_pts[1], 100, 200);
     ExpectPoint(arrow[0].m_pts[3], 100 + 30 * r, 200 + 30 * r);
-    auto texts = Parts(skv, CSkavraEntity::ROLE_LEADER_TEXT);
+    auto texts = DrawnParts(skv, CSkavraEntity::ROLE_LEADER_TEXT);
     ASSERT_EQ(texts.size(), 2u);
     ExpectPoint(texts[0].m_pts[0], K.x + 160, K.y + 10);
     ExpectPoint(texts[1].m_pts[0], K.x + 160, K.y - 10);
@@ -272,11 +262,11 @@ TEST(SkavraLeader, TextsToTheRightOrToTheLeft)
 
     Scaled10 left;
     left.GiSiArrowExtend(0, 0, 50, -150, 3, "C X C", "10X10", 0);
-    lines = Parts(left, CSkavraEntity::ROLE_LEADER_LINE);
+    lines = DrawnParts(left, CSkavraEntity::ROLE_LEADER_LINE);
     CDPoint KL(-50 * r, 50 * r);
     ExpectPoint(lines[0].m_pts[1], KL.x, KL.y);
     ExpectPoint(lines[1].m_pts[1], KL.x - 150 - 62.5 - 20, KL.y);
-    texts = Parts(left, CSkavraEntity::ROLE_LEADER_TEXT);
+    texts = DrawnParts(left, CSkavraEntity::ROLE_LEADER_TEXT);
     ExpectPoint(texts[0].m_pts[0], KL.x - 160, KL.y + 10);
     EXPECT_EQ(texts[0].m_nAlignHorz, CSkavraBase::ALIGN_RIGHT);
     EXPECT_EQ(texts[1].m_sText, "10X10");
@@ -288,10 +278,10 @@ TEST(SkavraLeader, OtherSidesNoArrowAndNoLeg)
     // Texts centred over the shelf, which keeps its length; no arrow head.
     skv.GiSiArrowExtend(0, 0, 0, 100, 0, "포장", "", TRUE);
     ASSERT_EQ(skv.GetEntityCount(), 3);
-    auto lines = Parts(skv, CSkavraEntity::ROLE_LEADER_LINE);
+    auto lines = DrawnParts(skv, CSkavraEntity::ROLE_LEADER_LINE);
     ExpectPoint(lines[0].m_pts[1], 0, 0);
     ExpectPoint(lines[1].m_pts[1], 100, 0);
-    auto texts = Parts(skv, CSkavraEntity::ROLE_LEADER_TEXT);
+    auto texts = DrawnParts(skv, CSkavraEntity::ROLE_LEADER_TEXT);
     ASSERT_EQ(texts.size(), 1u);
     ExpectPoint(texts[0].m_pts[0], 50, 10);
     EXPECT_EQ(texts[0].m_nAlignHorz, CSkavraBase::ALIGN_CENTER);
@@ -300,15 +290,15 @@ TEST(SkavraLeader, OtherSidesNoArrowAndNoLeg)
     // of the shelf's end leave the shelf as it is.
     skv.ClearEtt(1, 1);
     skv.GiSiArrowExtend(0, 0, 0, -100, 1, "A", "", FALSE);
-    auto arrow = Parts(skv, CSkavraEntity::ROLE_LEADER_ARROW);
+    auto arrow = DrawnParts(skv, CSkavraEntity::ROLE_LEADER_ARROW);
     ASSERT_EQ(arrow.size(), 1u);
     ExpectPoint(arrow[0].m_pts[3], -30, 0);
-    ExpectPoint(Parts(skv, CSkavraEntity::ROLE_LEADER_LINE)[1].m_pts[1], -100, 0);
+    ExpectPoint(DrawnParts(skv, CSkavraEntity::ROLE_LEADER_LINE)[1].m_pts[1], -100, 0);
 
     // A negative leg goes down.
     skv.ClearEtt(1, 1);
     skv.GiSiArrowExtend(0, 0, -20 * std::sqrt(2.0), 10, 1, "", "", FALSE);
-    ExpectPoint(Parts(skv, CSkavraEntity::ROLE_LEADER_LINE)[0].m_pts[1], 20, -20);
+    ExpectPoint(DrawnParts(skv, CSkavraEntity::ROLE_LEADER_LINE)[0].m_pts[1], 20, -20);
 }
 
 namespace {
@@ -365,14 +355,14 @@ TEST(SkavraDim, TextsThatDoNotFitStandOutsideOrStaggeredNeverOnEachOther)
         skv.DimMoveTo(0, 0, 0);
         for (const Part& p : c.parts)
             skv.DimLineToExtend(p.len, 0, p.upper, p.lower, 1, 0);
-        auto texts = Parts(skv, CSkavraEntity::ROLE_DIM_TEXT);
+        auto texts = DrawnParts(skv, CSkavraEntity::ROLE_DIM_TEXT);
         for (size_t i = 0; i < texts.size(); ++i)
             for (size_t k = i + 1; k < texts.size(); ++k)
                 EXPECT_FALSE(Overlap(texts[i], texts[k])) << texts[i].m_sText << " on " << texts[k].m_sText;
 
         // Each text stays by its own dimension: within three text rows of
         // its line and no farther along it than its own width past an arrow.
-        auto lines = Parts(skv, CSkavraEntity::ROLE_DIM_LINE);
+        auto lines = DrawnParts(skv, CSkavraEntity::ROLE_DIM_LINE);
         for (const CSkavraEntity& t : texts) {
             const CSkavraEntity* line = nullptr;
             for (const CSkavraEntity& l : lines)
@@ -400,20 +390,20 @@ TEST(SkavraDim, WhereANarrowTextGoes)
     Scaled10 first;
     first.DimMoveTo(0, 0, 0);
     first.DimLineToExtend(30, 0, "D", "30", 1, 0);
-    auto texts = Parts(first, CSkavraEntity::ROLE_DIM_TEXT);
+    auto texts = DrawnParts(first, CSkavraEntity::ROLE_DIM_TEXT);
     ASSERT_EQ(texts.size(), 2u);
     ExpectPoint(texts[0].m_pts[0], -40 - 12.5, 100);  // both centred in the wider text's width of 25
     ExpectPoint(texts[1].m_pts[0], -40 - 12.5, 80);
 
     // The start taken by the text before: past the end.
     first.DimLineToExtend(0, 0, "W1", "0", 1, 0);
-    texts = Parts(first, CSkavraEntity::ROLE_DIM_TEXT);
+    texts = DrawnParts(first, CSkavraEntity::ROLE_DIM_TEXT);
     ASSERT_EQ(texts.size(), 4u);
     ExpectPoint(texts[2].m_pts[0], 30 + 40 + 12.5, 100);
 
     // Both taken: over its middle, one row (text height and gap) farther out.
     first.DimLineToExtend(0, 0, "W2", "0", 1, 0);
-    texts = Parts(first, CSkavraEntity::ROLE_DIM_TEXT);
+    texts = DrawnParts(first, CSkavraEntity::ROLE_DIM_TEXT);
     ASSERT_EQ(texts.size(), 6u);
     ExpectPoint(texts[4].m_pts[0], 30, 100 + 35);
     ExpectPoint(texts[5].m_pts[0], 30, 80 - 35);
@@ -426,7 +416,7 @@ TEST(SkavraDim, WhereANarrowTextGoes)
     under.DimMoveTo(0, 0, 0);
     under.DimLineTo(450, 0, "450");
     under.DimLineToExtend(20, 0, "", "20", 1, 0);
-    texts = Parts(under, CSkavraEntity::ROLE_DIM_TEXT);
+    texts = DrawnParts(under, CSkavraEntity::ROLE_DIM_TEXT);
     ASSERT_EQ(texts.size(), 2u);
     ExpectPoint(texts[1].m_pts[0], 450 - 40 - 12.5, 80);
 }

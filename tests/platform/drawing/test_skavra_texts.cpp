@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/drawing/Skavra.h"
+#include "support/DrawingDims.h"
 #include "support/DrawingTexts.h"
 #include "support/SvgRender.h"
 
@@ -24,17 +25,6 @@ struct Scaled10 : CSkavra {
     using CSkavraBase::kMaxTextRows;
 };
 constexpr double kRow = 35;
-
-// The entities of one role, in the order drawn.
-std::vector<CSkavraEntity> Parts(const CSkavraBase& skv, long nRole)
-{
-    std::vector<CSkavraEntity> out;
-    for (INT_PTR i = 0; i < skv.GetEntityCount(); ++i) {
-        if (skv.GetEntity(i).m_nRole == nRole)
-            out.push_back(skv.GetEntity(i));
-    }
-    return out;
-}
 
 const CSkavraEntity& Last(const CSkavraBase& skv) { return skv.GetEntity(skv.GetEntityCount() - 1); }
 
@@ -166,7 +156,7 @@ TEST(SkavraTexts, AFreeTextMovesAwayFromTheLineItStandsOn)
     Scaled10 notes;
     notes.DimMoveTo(0, 0, 0, "note");
     notes.DimMoveTo(0, 0, 0, "note");
-    auto texts = Parts(notes, CSkavraEntity::ROLE_DIM_TEXT);
+    auto texts = DrawnParts(notes, CSkavraEntity::ROLE_DIM_TEXT);
     ASSERT_EQ(texts.size(), 2u);
     ExpectPoint(texts[0].m_pts[0], -10, 90);
     // A row is shorter than the note: two rows back.
@@ -183,7 +173,7 @@ TEST(SkavraTexts, ALeaderGoesAlongItsShoulderOrRisesWithItsShelf)
     Scaled10 along;
     along.TextOutA(300, 250, "X");
     along.GiSiArrowExtend(P.x, P.y, 50, 150, 1, "R1", "250", 0);
-    auto lines = Parts(along, CSkavraEntity::ROLE_LEADER_LINE);
+    auto lines = DrawnParts(along, CSkavraEntity::ROLE_LEADER_LINE);
     ASSERT_EQ(lines.size(), 2u);
     ExpectPoint(lines[0].m_pts[0], P.x, P.y);
     ExpectPoint(lines[0].m_pts[1], K.x, K.y);
@@ -191,11 +181,11 @@ TEST(SkavraTexts, ALeaderGoesAlongItsShoulderOrRisesWithItsShelf)
     // The shelf ran on under the wider text by its nominal width (3 * 12.5)
     // and two gaps, and now a row farther.
     ExpectPoint(lines[1].m_pts[1], E.x + 37.5 + 20 + kRow, K.y);
-    auto texts = Parts(along, CSkavraEntity::ROLE_LEADER_TEXT);
+    auto texts = DrawnParts(along, CSkavraEntity::ROLE_LEADER_TEXT);
     ASSERT_EQ(texts.size(), 2u);
     ExpectPoint(texts[0].m_pts[0], E.x + 10 + kRow, K.y + 10);
     ExpectPoint(texts[1].m_pts[0], E.x + 10 + kRow, K.y - 10);
-    ExpectPoint(Parts(along, CSkavraEntity::ROLE_LEADER_ARROW)[0].m_pts[1], P.x, P.y);
+    ExpectPoint(DrawnParts(along, CSkavraEntity::ROLE_LEADER_ARROW)[0].m_pts[1], P.x, P.y);
     EXPECT_TRUE(NoTextsOverlap(along));
 
     // A long text along the whole shoulder: the leg grows in its own
@@ -203,18 +193,18 @@ TEST(SkavraTexts, ALeaderGoesAlongItsShoulderOrRisesWithItsShelf)
     Scaled10 rise;
     rise.TextOutA(250, 250, "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX");
     rise.GiSiArrowExtend(P.x, P.y, 50, 150, 1, "R1", "", 0);
-    lines = Parts(rise, CSkavraEntity::ROLE_LEADER_LINE);
+    lines = DrawnParts(rise, CSkavraEntity::ROLE_LEADER_LINE);
     ASSERT_EQ(lines.size(), 2u);
     const CDPoint K2 = K + CDPoint(kRow, kRow);
     ExpectPoint(lines[0].m_pts[0], P.x, P.y);
     ExpectPoint(lines[0].m_pts[1], K2.x, K2.y);
     ExpectPoint(lines[1].m_pts[0], K2.x, K2.y);
     ExpectPoint(lines[1].m_pts[1], K2.x + 150 + 25 + 20, K2.y);
-    texts = Parts(rise, CSkavraEntity::ROLE_LEADER_TEXT);
+    texts = DrawnParts(rise, CSkavraEntity::ROLE_LEADER_TEXT);
     ASSERT_EQ(texts.size(), 1u);
     ExpectPoint(texts[0].m_pts[0], K2.x + 150 + 10, K2.y + 10);
     // The arrow lies along the leg, which keeps its direction.
-    auto arrow = Parts(rise, CSkavraEntity::ROLE_LEADER_ARROW);
+    auto arrow = DrawnParts(rise, CSkavraEntity::ROLE_LEADER_ARROW);
     ExpectPoint(arrow[0].m_pts[1], P.x, P.y);
     ExpectPoint(arrow[0].m_pts[3], P.x + 30 * r, P.y + 30 * r);
     EXPECT_TRUE(NoTextsOverlap(rise));
@@ -224,9 +214,9 @@ TEST(SkavraTexts, ALeaderGoesAlongItsShoulderOrRisesWithItsShelf)
     Scaled10 centred;
     centred.TextOutA(40, 15, "X");
     centred.GiSiArrowExtend(0, 0, 0, 100, 0, "포장", "", TRUE);
-    lines = Parts(centred, CSkavraEntity::ROLE_LEADER_LINE);
+    lines = DrawnParts(centred, CSkavraEntity::ROLE_LEADER_LINE);
     ExpectPoint(lines[1].m_pts[1], 100 + 2 * kRow, 0);
-    texts = Parts(centred, CSkavraEntity::ROLE_LEADER_TEXT);
+    texts = DrawnParts(centred, CSkavraEntity::ROLE_LEADER_TEXT);
     ExpectPoint(texts[0].m_pts[0], 50 + kRow, 10);
     EXPECT_NEAR(texts[0].m_pts[0].x, (lines[1].m_pts[0].x + lines[1].m_pts[1].x) / 2, 1e-9);
     EXPECT_TRUE(NoTextsOverlap(centred));
@@ -249,7 +239,7 @@ TEST(SkavraTexts, DimensionTextsPartFromTheirLineByWholeRows)
     for (int i = 0; i < 8; ++i)
         skv.DimLineToExtend(0, 0, "W", "0", 1, 0);
     EXPECT_TRUE(NoTextsOverlap(skv));
-    auto texts = Parts(skv, CSkavraEntity::ROLE_DIM_TEXT);
+    auto texts = DrawnParts(skv, CSkavraEntity::ROLE_DIM_TEXT);
     ASSERT_EQ(texts.size(), 16u);
     for (size_t i = 0; i < texts.size(); i += 2) {
         SCOPED_TRACE(i);
@@ -283,12 +273,12 @@ TEST(SkavraTexts, MergedTextsKeepOutOfTheWayOfTheParents)
     const INT_PTR nParent = parent.GetEntityCount(), nChild = child.GetEntityCount();
     parent << child;
     ASSERT_EQ(parent.GetEntityCount(), nParent + nChild);
-    auto dims = Parts(parent, CSkavraEntity::ROLE_DIM_TEXT);
+    auto dims = DrawnParts(parent, CSkavraEntity::ROLE_DIM_TEXT);
     ASSERT_EQ(dims.size(), 2u);
     ExpectPoint(dims[0].m_pts[0], 500, 100);
     ExpectPoint(dims[1].m_pts[0], 500, 100 + kRow);
     EXPECT_EQ(dims[1].m_nGroup, 2);
-    auto free = Parts(parent, CSkavraEntity::ROLE_DRAW);
+    auto free = DrawnParts(parent, CSkavraEntity::ROLE_DRAW);
     ASSERT_EQ(free.size(), 3u);
     ExpectPoint(free[0].m_pts[0], 0, 0);
     ExpectPoint(free[1].m_pts[0], 0, kRow);
