@@ -60,10 +60,11 @@ public:
     // height for every double-byte one.
     static double MeasureText(LPCTSTR lpszText, double dHeight);
     // Width of a text of height dHeight as the SVG output draws it: the sum
-    // of the advance widths of its characters in NanumGothic, the face the
-    // SVG names after the text's own (digits 0.606 of the height, Hangul
-    // syllables 0.94, a space 0.28, ...; a byte that is no character counts
-    // as the '?' written for it). This is the width a reader sees.
+    // of the advance widths of its characters in NanumGothic (digits 0.606
+    // of the height, Hangul syllables 0.94, a space 0.28, ...; a byte that
+    // is no character counts as the '?' written for it), the face the SVG
+    // names next to the text's own, which draws the text where that face
+    // (굴림 by default) is not installed. This is the width a reader sees.
     static double MeasureTextDrawn(LPCTSTR lpszText, double dHeight);
     // Nominal width of this text in drawing units; 0 for other kinds.
     double GetTextWidth() const;
