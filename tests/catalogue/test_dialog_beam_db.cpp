@@ -538,33 +538,49 @@ TEST(CDialogBeamDB, ImportingNoGirdersStillRefreshes)
     std::remove(path.c_str());
 }
 
-TEST(CDialogBeamDB, ATruncatedFileLeavesTheImportWithTheGirdersReadShown)
+TEST(CDialogBeamDB, ATruncatedFileIsReportedWithTheGirdersReadShownAndTheDialogOpen)
 {
+    // The archive exception leaves the import handler; the dialog's window
+    // procedure shows its text in a message box and the dialog goes on,
+    // showing the girders read before the cut.
     CBeamDB db;
-    CQuenorOptionStd std;
-    const std::string path = TempPath("dialog_beam_db_truncated.sec");
-    Bytes whole = SectionFileOf(db.m_arrBeamIpcRoad, 0, 16);
-    whole.erase(whole.end() - 3, whole.end());  // the last girder is cut short
-    WriteFile(path, whole);
-    Chooser chooser(path);
-    CDialogBeamDB dlg(&std, &db, 2, FALSE, nullptr);
-    int nShown = -1;
-    std::string sCount;
-    EXPECT_THROW(RunDialog(dlg,
-                     [&](CDialogBeamDB& d) {
-                         try {
-                             AfxUserClick(d, 3107);
-                         } catch (...) {
-                             nShown = d.m_cbListDB.GetCount();
-                             sCount = ItemText(d, 17099);
-                             throw;
-                         }
-                     }),
-                 CArchiveException);
-    EXPECT_EQ(nShown, 16);
-    EXPECT_EQ(sCount, "1 / 전체 단면수 : 16");
-    ASSERT_EQ(db.m_arrBeamPf.GetSize(), 16);
-    for (INT_PTR i = 0; i < 16; ++i)
-        EXPECT_TRUE(Beam(db.m_arrBeamPf, i) == Beam(db.m_arrBeamIpcRoad, i)) << i;
-    std::remove(path.c_str());
+    const Bytes seventeen = SectionFileOf(db.m_arrBeamIpcRoad, 0, 16);
+    const Bytes three = SectionFileOf(db.m_arrBeamIpcRoad, 0, 2);
+    const size_t nTwo = SectionFileOf(db.m_arrBeamIpcRoad, 0, 1).size();
+    struct Case {
+        const char* name;
+        const Bytes& file;
+        size_t nSize;  // the bytes left of it
+        INT_PTR nKept;
+        const char* pszCount;
+    } const cases[] = {
+        {"17 girders, cut inside the last", seventeen, seventeen.size() - 3, 16, "1 / 전체 단면수 : 16"},
+        {"3 girders, cut inside the third", three, (nTwo + three.size()) / 2, 2, "1 / 전체 단면수 : 2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CBeamDB target;
+        CQuenorOptionStd std;
+        const std::string path = TempPath("dialog_beam_db_truncated.sec");
+        WriteFile(path, Bytes(c.file.begin(), c.file.begin() + static_cast<std::ptrdiff_t>(c.nSize)));
+        Chooser chooser(path);
+        ScopedMessageBoxHook hook([](LPCTSTR, UINT) { return IDOK; });
+        CDialogBeamDB dlg(&std, &target, 2, FALSE, nullptr);
+        EXPECT_EQ(RunDialog(dlg,
+                            [&](CDialogBeamDB& d) {
+                                EXPECT_TRUE(AfxUserClick(d, 3107));
+                                EXPECT_TRUE(d.ContinueModal());
+                                EXPECT_EQ(d.m_cbListDB.GetCount(), c.nKept);
+                                EXPECT_EQ(ItemText(d, 17099), c.pszCount);
+                                EXPECT_TRUE(AfxUserClick(d, IDOK));
+                            }),
+                  IDOK);
+        std::vector<AFX_MESSAGEBOX> boxes = AfxGetMessageBoxRecord();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].strText, CArchiveException(CArchiveException::endOfFile).what());
+        ASSERT_EQ(target.m_arrBeamPf.GetSize(), c.nKept);
+        for (INT_PTR i = 0; i < c.nKept; ++i)
+            EXPECT_TRUE(Beam(target.m_arrBeamPf, i) == Beam(db.m_arrBeamIpcRoad, i)) << i;
+        std::remove(path.c_str());
+    }
 }
