@@ -1,10 +1,19 @@
 #include "util/ThreadWork.h"
 
-#include <thread>
+#include <condition_variable>
+#include <cstring>
+#include <mutex>
+
+// The worker clears m_pThread under the mutex and then notifies, so that a
+// waiter that found the pointer set is woken.
+struct CThreadWork::JobEnd {
+    std::mutex mutex;
+    std::condition_variable cv;
+};
 
 CThreadWork::CThreadWork()
     : m_pThread(nullptr), m_bAutoDelete(FALSE), m_hWndOwner(nullptr), m_nMessage(0), m_nResult(0),
-      m_bAbort(FALSE)
+      m_bAbort(FALSE), m_pJobEnd(std::make_shared<JobEnd>())
 {
 }
 
@@ -16,8 +25,8 @@ CThreadWork::~CThreadWork()
 
 void CThreadWork::Wait() const
 {
-    while (m_pThread.load(std::memory_order_acquire) != nullptr)
-        std::this_thread::yield();
+    std::unique_lock<std::mutex> lock(m_pJobEnd->mutex);
+    m_pJobEnd->cv.wait(lock, [this] { return m_pThread.load(std::memory_order_acquire) == nullptr; });
 }
 
 BOOL CThreadWork::Begin(CWnd* pOwner, UINT nMessage)
@@ -45,26 +54,45 @@ BOOL CThreadWork::IsAbort() const { return m_bAbort.load(); }
 UINT CThreadWork::ThreadProc(LPVOID pParam)
 {
     CThreadWork* pWork = static_cast<CThreadWork*>(pParam);
+    const std::shared_ptr<JobEnd> pEnd = pWork->m_pJobEnd;
     UINT nResult = pWork->DoWork();
     // Read before m_pThread is cleared: from then on the owner may destroy
     // the object.
     const BOOL bAutoDelete = pWork->m_bAutoDelete;
     pWork->m_nResult = nResult;
-    pWork->m_pThread.store(nullptr, std::memory_order_release);
+    {
+        std::lock_guard<std::mutex> lock(pEnd->mutex);
+        pWork->m_pThread.store(nullptr, std::memory_order_release);
+    }
+    pEnd->cv.notify_all();
     if (bAutoDelete)
         delete pWork;
     return nResult;
 }
 
-BOOL CThreadWork::PostMessageToOwner(WPARAM wParam, LPARAM lParam)
+BOOL CThreadWork::PostMessageToOwner(WPARAM wParam, LPARAM lParam) { return PostToOwner(wParam, lParam, nullptr); }
+
+BOOL CThreadWork::PostToOwner(WPARAM wParam, LPARAM lParam, AFX_FREE_LPARAM pfnFree)
 {
-    if (!m_hWndOwner || !m_nMessage)
+    if (!m_hWndOwner || !m_nMessage) {
+        if (pfnFree)
+            pfnFree(lParam);
         return FALSE;
-    return ::PostMessage(m_hWndOwner, m_nMessage, wParam, lParam);
+    }
+    return AfxPostMessageOwned(m_hWndOwner, m_nMessage, wParam, lParam, pfnFree);
 }
+
+namespace {
+
+void FreeText(LPARAM lParam) { delete[] reinterpret_cast<LPTSTR>(lParam); }
+
+}  // namespace
 
 BOOL CThreadWork::PostMessageText(WPARAM code, LPCTSTR text)
 {
     m_sText = text;
-    return PostMessageToOwner(code, reinterpret_cast<LPARAM>(m_sText.GetString()));
+    const size_t nBytes = static_cast<size_t>(m_sText.GetLength()) + 1;
+    LPTSTR pCopy = new TCHAR[nBytes];
+    std::memcpy(pCopy, m_sText.GetString(), nBytes);
+    return PostToOwner(code, reinterpret_cast<LPARAM>(pCopy), FreeText);
 }

@@ -5,9 +5,11 @@
 // posted messages. The caller's thread owns the object (construction, Begin,
 // Abort, destruction); the worker runs DoWork and the posting operations.
 //
-// No lock is taken. The worker stores the job's result in m_nResult and then
-// clears m_pThread, publishing the result with it: once m_pThread reads NULL,
-// m_nResult holds the value DoWork returned. Read m_nResult only then.
+// The worker stores the job's result in m_nResult and then clears m_pThread,
+// publishing the result with it: once m_pThread reads NULL, m_nResult holds
+// the value DoWork returned. Read m_nResult only then. Wait (and the
+// destructor) blocks until the worker has cleared m_pThread, without using
+// the processor meanwhile.
 //
 // The destructor waits until a running job has finished. It runs after the
 // derived class has been destroyed, and a job still running, or about to
@@ -17,7 +19,8 @@
 //
 // A job may also send messages to windows of the caller's thread (a progress
 // dialog's bar, with SendMessage): each waits until that thread runs its
-// message loop. A dialog's windows are gone by the time its destructor runs
+// message loop, and returns whatever the handler does (with 0 when the
+// handler throws). A dialog's windows are gone by the time its destructor runs
 // (DoModal destroys them as it returns), and a send to a destroyed window
 // returns 0 at once, so the wait in the destructor never waits on the job
 // waiting on the dialog. A thread that calls Wait while windows of its own
@@ -25,6 +28,7 @@
 #pragma once
 
 #include <atomic>
+#include <memory>
 
 #include "platform/afx/afx.h"
 
@@ -49,9 +53,14 @@ public:
     // result of PostMessage; FALSE, posting nothing, when there is no owner
     // window or no message.
     BOOL PostMessageToOwner(WPARAM wParam, LPARAM lParam);
-    // Copies text into m_sText and posts (code, pointer to m_sText's bytes).
-    // The receiver may read the text until the next text notification or the
-    // object's destruction.
+    // Copies text into m_sText and posts (code, pointer to a copy of the text
+    // made for this notification alone: NUL-terminated, allocated with
+    // new TCHAR[]). The copy belongs to whoever takes the message off the
+    // queue: the receiver reads it, whatever the worker does meanwhile, and
+    // frees it with delete[] once it has handled the message. A copy that
+    // nobody receives is freed by the framework: at once when nothing is
+    // posted (FALSE), or with the window's queued messages when the window
+    // is destroyed before it took them (AfxPostMessageOwned).
     BOOL PostMessageText(WPARAM code, LPCTSTR text);
 
     // Returns once no job of this object runs; at once when idle. Not to be
@@ -65,9 +74,21 @@ public:
     HWND m_hWndOwner;
     UINT m_nMessage;
     UINT m_nResult;
+    // The text of the last text notification; the worker writes it, so read
+    // it once the job has ended.
     CString m_sText;
     std::atomic<BOOL> m_bAbort;
 
 protected:
     static UINT ThreadProc(LPVOID pParam);
+
+private:
+    // PostMessageToOwner for a message that owns what lParam points to
+    // (AfxPostMessageOwned); pfnFree frees it when nothing is posted.
+    BOOL PostToOwner(WPARAM wParam, LPARAM lParam, AFX_FREE_LPARAM pfnFree);
+
+    // Where Wait blocks; shared with the worker, which may still notify it
+    // after this object is gone.
+    struct JobEnd;
+    std::shared_ptr<JobEnd> m_pJobEnd;
 };

@@ -135,8 +135,11 @@ public:
     // result given to EndDialog: IDCANCEL at once for a dialog that waits
     // for a person when no user is installed, -1 when the template is not
     // registered, a control's window class is not, or the dialog is already
-    // open. A parent without a window counts as none. Whatever the dialog or
-    // its user throws, the windows go with it.
+    // open. A parent without a window counts as none. A framework exception
+    // that leaves a message handler is reported and the dialog goes on
+    // (afxwin.h); whatever else the dialog or its user throws (OnInitDialog
+    // and the user are not message handlers) leaves DoModal, and the windows
+    // go with it.
     virtual INT_PTR DoModal();
     // Ends the running DoModal with nResult once the current message has
     // been handled; ignored when the dialog is not open or has ended. Call

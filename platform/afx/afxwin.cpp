@@ -4,12 +4,16 @@
 #include <condition_variable>
 #include <cstring>
 #include <deque>
+#include <exception>
 #include <map>
 #include <mutex>
 #include <string>
 #include <system_error>
 #include <utility>
 #include <vector>
+
+#include "platform/afx/afxdlg.h"
+#include "platform/afx/afxexcept.h"
 
 // The procedures of the built-in controls (afxctrl.cpp).
 LRESULT AfxStaticProc(HWND, UINT, WPARAM, LPARAM);
@@ -19,6 +23,13 @@ LRESULT AfxComboBoxProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT AfxProgressProc(HWND, UINT, WPARAM, LPARAM);
 
 namespace {
+
+// Each thread that uses the window system has a tag of its own, never given
+// to another thread (a thread's id may be given to a thread started after it
+// ended); 0 stands for no thread.
+typedef std::uint64_t ThreadTag;
+
+ThreadTag CurrentThread();
 
 struct Window {
     HWND hWnd;
@@ -30,7 +41,7 @@ struct Window {
     CString strText;
     DWORD dwStyle;
     UINT nID;
-    std::thread::id owner;  // the thread that created it
+    ThreadTag owner;      // the thread that created it; 0 once that thread has ended
     LONG_PTR userData = 0;
     LONG_PTR classData = 0;
     bool bSubclassed = false;
@@ -38,12 +49,22 @@ struct Window {
 };
 
 // A message sent from one thread to a window of another, until its window's
-// thread has delivered it.
+// thread has delivered it. bDestroy: not a message but the request to
+// destroy the window, from a CWnd deleted on another thread.
 struct SentMessage {
     MSG msg;
-    std::thread::id receiver;
+    ThreadTag receiver;
+    std::uint64_t nSerial;  // in the order sent
+    bool bDestroy = false;
     bool bDone = false;
     LRESULT result = 0;
+};
+
+// A posted message; pfnFree, when set, frees what lParam points to if the
+// message is dropped before anyone takes it.
+struct PostedMessage {
+    MSG msg;
+    AFX_FREE_LPARAM pfnFree = nullptr;
 };
 
 // Every window, class, font and message, under one lock; cv is notified on
@@ -52,9 +73,10 @@ struct WindowSystem {
     std::mutex mutex;
     std::condition_variable cv;
     std::vector<Window> windows;  // z-order: the top window first
-    std::deque<MSG> queue;
+    std::deque<PostedMessage> queue;
     std::deque<std::shared_ptr<SentMessage>> sent;
-    std::map<std::thread::id, HWND> focus;
+    std::uint64_t nNextSent = 0;
+    std::map<ThreadTag, HWND> focus;
     std::map<std::string, WNDPROC> classes;
     std::map<UINT_PTR, LOGFONT> fonts;
     UINT_PTR nNextHandle = 0x100;
@@ -78,9 +100,10 @@ struct WindowSystem {
     }
     UINT_PTR NewHandle() { return nNextHandle++; }
 
-    std::shared_ptr<SentMessage> TakeSent(std::thread::id receiver)
+    // The oldest message sent to receiver's windows before nSerialEnd.
+    std::shared_ptr<SentMessage> TakeSent(ThreadTag receiver, std::uint64_t nSerialEnd = UINT64_MAX)
     {
-        for (auto it = sent.begin(); it != sent.end(); ++it)
+        for (auto it = sent.begin(); it != sent.end() && (*it)->nSerial < nSerialEnd; ++it)
             if ((*it)->receiver == receiver) {
                 std::shared_ptr<SentMessage> p = *it;
                 sent.erase(it);
@@ -88,12 +111,12 @@ struct WindowSystem {
             }
         return nullptr;
     }
-    bool TakePosted(std::thread::id receiver, MSG& msg)
+    bool TakePosted(ThreadTag receiver, MSG& msg)
     {
         for (auto it = queue.begin(); it != queue.end(); ++it) {
-            Window* w = Find(it->hwnd);
+            Window* w = Find(it->msg.hwnd);
             if (w && w->owner == receiver) {
-                msg = *it;
+                msg = it->msg;
                 queue.erase(it);
                 return true;
             }
@@ -104,8 +127,52 @@ struct WindowSystem {
 
 WindowSystem& System()
 {
-    static WindowSystem s;
+    // Never destroyed: a detached worker thread may still be ending, and
+    // leaving the window system (ThreadEnded), while the process exits.
+    static WindowSystem& s = *new WindowSystem;
     return s;
+}
+
+void Release(WindowSystem& s, SentMessage& p, LRESULT result)
+{
+    p.result = result;
+    p.bDone = true;
+    s.cv.notify_all();
+}
+
+// The windows of a thread that has ended keep no owner: nothing delivers
+// their messages any more, so a sender waiting on one is released with 0.
+void ThreadEnded(ThreadTag tag)
+{
+    WindowSystem& s = System();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    for (Window& w : s.windows)
+        if (w.owner == tag)
+            w.owner = 0;
+    std::erase_if(s.sent, [&](const std::shared_ptr<SentMessage>& p) {
+        if (p->receiver != tag)
+            return false;
+        Release(s, *p, 0);
+        return true;
+    });
+    s.focus.erase(tag);
+    s.cv.notify_all();
+}
+
+struct ThreadPresence {
+    ThreadTag tag;
+    ThreadPresence()
+    {
+        static std::atomic<ThreadTag> nNext{1};
+        tag = nNext.fetch_add(1);
+    }
+    ~ThreadPresence() { ThreadEnded(tag); }
+};
+
+ThreadTag CurrentThread()
+{
+    thread_local ThreadPresence presence;
+    return presence.tag;
 }
 
 // The window's object; NULL when it is gone.
@@ -123,15 +190,53 @@ LRESULT CallWindow(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
     return pWnd ? AfxCallWindowProc(pWnd, message, wParam, lParam) : 0;
 }
 
-// Delivers a message sent from another thread and releases its sender.
+// Delivers a message sent from another thread and releases its sender,
+// with 0 when the handler throws (the exception goes on).
 void DeliverSent(WindowSystem& s, std::unique_lock<std::mutex>& lock, const std::shared_ptr<SentMessage>& p)
 {
     lock.unlock();
-    LRESULT result = CallWindow(p->msg.hwnd, p->msg.message, p->msg.wParam, p->msg.lParam);
+    LRESULT result = 0;
+    try {
+        const MSG& m = p->msg;
+        result = p->bDestroy ? ::DestroyWindow(m.hwnd) : CallWindow(m.hwnd, m.message, m.wParam, m.lParam);
+    } catch (...) {
+        lock.lock();
+        Release(s, *p, 0);
+        throw;
+    }
     lock.lock();
-    p->result = result;
-    p->bDone = true;
+    Release(s, *p, result);
+}
+
+// Hands p to its window's thread and waits until that thread has delivered
+// it, delivering meanwhile the messages sent to this thread's windows. An
+// exception from one of those leaves once p is answered, or at once while p
+// is still queued (it is then taken back), so that p's window never reads
+// what the sender's unwinding frees; a second one is lost.
+LRESULT SendAndWait(WindowSystem& s, std::unique_lock<std::mutex>& lock, ThreadTag me,
+                    const std::shared_ptr<SentMessage>& p)
+{
+    p->nSerial = s.nNextSent++;
+    s.sent.push_back(p);
     s.cv.notify_all();
+    std::exception_ptr fault;
+    while (!p->bDone) {
+        if (fault && std::erase(s.sent, p))
+            break;
+        if (std::shared_ptr<SentMessage> q = s.TakeSent(me)) {
+            try {
+                DeliverSent(s, lock, q);
+            } catch (...) {
+                if (!fault)
+                    fault = std::current_exception();
+            }
+        } else {
+            s.cv.wait(lock);
+        }
+    }
+    if (fault)
+        std::rethrow_exception(fault);
+    return p->result;
 }
 
 void TranslateAndDispatch(MSG msg, HWND hWndStop)
@@ -156,7 +261,14 @@ void TranslateAndDispatch(MSG msg, HWND hWndStop)
 
 LRESULT AfxCallWindowProc(CWnd* pWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    return pWnd->WindowProc(message, wParam, lParam);
+    try {
+        return pWnd->WindowProc(message, wParam, lParam);
+    } catch (const CException& e) {
+        if (message == WM_CREATE)
+            return -1;  // the window is not made
+        AfxMessageBox(e.what(), dynamic_cast<const CMemoryException*>(&e) ? MB_ICONEXCLAMATION : MB_ICONSTOP);
+        return 0;
+    }
 }
 
 // ---- Messages ---------------------------------------------------------------
@@ -168,29 +280,44 @@ BOOL IsWindow(HWND hWnd)
     return s.Find(hWnd) != nullptr;
 }
 
-BOOL PostMessage(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
+BOOL AfxPostMessageOwned(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam, AFX_FREE_LPARAM pfnFree)
 {
     WindowSystem& s = System();
-    std::lock_guard<std::mutex> lock(s.mutex);
-    if (!s.Find(hWnd))
-        return FALSE;
-    s.queue.push_back(MSG{hWnd, Msg, wParam, lParam});
-    s.cv.notify_all();
-    return TRUE;
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        if (s.Find(hWnd)) {
+            s.queue.push_back(PostedMessage{MSG{hWnd, Msg, wParam, lParam}, pfnFree});
+            s.cv.notify_all();
+            return TRUE;
+        }
+    }
+    if (pfnFree)
+        pfnFree(lParam);
+    return FALSE;
+}
+
+BOOL PostMessage(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
+{
+    return AfxPostMessageOwned(hWnd, Msg, wParam, lParam, nullptr);
 }
 
 BOOL PeekMessage(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax, UINT wRemoveMsg)
 {
     WindowSystem& s = System();
+    const ThreadTag me = CurrentThread();
     std::lock_guard<std::mutex> lock(s.mutex);
     const bool bAnyId = wMsgFilterMin == 0 && wMsgFilterMax == 0;
     for (auto it = s.queue.begin(); it != s.queue.end(); ++it) {
-        if (hWnd && it->hwnd != hWnd)
+        const MSG& m = it->msg;
+        if (hWnd && m.hwnd != hWnd)
             continue;
-        if (!bAnyId && (it->message < wMsgFilterMin || it->message > wMsgFilterMax))
+        const Window* w = s.Find(m.hwnd);
+        if (!w || w->owner != me)
+            continue;
+        if (!bAnyId && (m.message < wMsgFilterMin || m.message > wMsgFilterMax))
             continue;
         if (lpMsg)
-            *lpMsg = *it;
+            *lpMsg = m;
         if (wRemoveMsg & PM_REMOVE)
             s.queue.erase(it);
         return TRUE;
@@ -201,10 +328,10 @@ BOOL PeekMessage(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax,
 LRESULT SendMessage(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
 {
     WindowSystem& s = System();
-    const std::thread::id me = std::this_thread::get_id();
+    const ThreadTag me = CurrentThread();
     std::unique_lock<std::mutex> lock(s.mutex);
     Window* w = s.Find(hWnd);
-    if (!w)
+    if (!w || !w->owner)
         return 0;
     if (w->owner == me) {
         CWnd* pWnd = w->pWnd;
@@ -214,27 +341,22 @@ LRESULT SendMessage(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
     auto p = std::make_shared<SentMessage>();
     p->msg = MSG{hWnd, Msg, wParam, lParam};
     p->receiver = w->owner;
-    s.sent.push_back(p);
-    s.cv.notify_all();
-    while (!p->bDone) {
-        // Messages sent to this thread's own windows meanwhile are delivered,
-        // so that two threads sending to each other do not wait for ever.
-        if (std::shared_ptr<SentMessage> q = s.TakeSent(me))
-            DeliverSent(s, lock, q);
-        else
-            s.cv.wait(lock);
-    }
-    return p->result;
+    return SendAndWait(s, lock, me, p);
 }
 
 BOOL AfxPumpMessage(HWND hWndStop, BOOL bWait)
 {
     WindowSystem& s = System();
-    const std::thread::id me = std::this_thread::get_id();
+    const ThreadTag me = CurrentThread();
     std::unique_lock<std::mutex> lock(s.mutex);
     bool bDelivered = false;
+    std::uint64_t nSerialEnd = 0;
     for (;;) {
-        if (std::shared_ptr<SentMessage> p = s.TakeSent(me)) {
+        // A turn delivers what was sent before it began to deliver, so that
+        // senders that keep sending never keep the loop from its next turn.
+        if (!bDelivered)
+            nSerialEnd = s.nNextSent;
+        if (std::shared_ptr<SentMessage> p = s.TakeSent(me, nSerialEnd)) {
             DeliverSent(s, lock, p);
             bDelivered = true;
             continue;
@@ -397,31 +519,43 @@ HWND GetTopWindow(HWND hWnd)
 BOOL DestroyWindow(HWND hWnd)
 {
     WindowSystem& s = System();
+    const ThreadTag me = CurrentThread();
     WNDPROC pfnProc = nullptr;
     {
         std::lock_guard<std::mutex> lock(s.mutex);
         Window* w = s.Find(hWnd);
-        if (!w || w->bDestroying)
+        if (!w || w->bDestroying || (w->owner && w->owner != me))
             return FALSE;
         w->bDestroying = true;
         pfnProc = w->pfnProc;
     }
     pfnProc(hWnd, WM_NCDESTROY, 0, 0);  // the class frees what it keeps with the window
 
-    std::lock_guard<std::mutex> lock(s.mutex);
-    if (Window* w = s.Find(hWnd))
-        if (w->pWnd)
-            w->pWnd->m_hWnd = nullptr;
-    std::erase_if(s.windows, [hWnd](const Window& w) { return w.hWnd == hWnd; });
-    std::erase_if(s.queue, [hWnd](const MSG& m) { return m.hwnd == hWnd; });
-    std::erase_if(s.sent, [hWnd](const std::shared_ptr<SentMessage>& p) {
-        if (p->msg.hwnd != hWnd)
-            return false;
-        p->bDone = true;  // released with 0
-        return true;
-    });
-    std::erase_if(s.focus, [hWnd](const auto& f) { return f.second == hWnd; });
-    s.cv.notify_all();
+    std::vector<PostedMessage> dropped;
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        if (Window* w = s.Find(hWnd))
+            if (w->pWnd)
+                w->pWnd->m_hWnd = nullptr;
+        std::erase_if(s.windows, [hWnd](const Window& w) { return w.hWnd == hWnd; });
+        std::erase_if(s.queue, [&](const PostedMessage& m) {
+            if (m.msg.hwnd != hWnd)
+                return false;
+            if (m.pfnFree)
+                dropped.push_back(m);
+            return true;
+        });
+        std::erase_if(s.sent, [&](const std::shared_ptr<SentMessage>& p) {
+            if (p->msg.hwnd != hWnd)
+                return false;
+            Release(s, *p, 0);
+            return true;
+        });
+        std::erase_if(s.focus, [hWnd](const auto& f) { return f.second == hWnd; });
+        s.cv.notify_all();
+    }
+    for (const PostedMessage& m : dropped)
+        m.pfnFree(m.msg.lParam);
     return TRUE;
 }
 
@@ -457,15 +591,16 @@ int GetWindowTextLength(HWND hWnd)
 HWND GetFocus()
 {
     WindowSystem& s = System();
+    const ThreadTag me = CurrentThread();
     std::lock_guard<std::mutex> lock(s.mutex);
-    auto it = s.focus.find(std::this_thread::get_id());
+    auto it = s.focus.find(me);
     return it == s.focus.end() ? nullptr : it->second;
 }
 
 HWND SetFocus(HWND hWnd)
 {
     WindowSystem& s = System();
-    const std::thread::id me = std::this_thread::get_id();
+    const ThreadTag me = CurrentThread();
     std::lock_guard<std::mutex> lock(s.mutex);
     Window* w = s.Find(hWnd);
     if (!w || w->owner != me)
@@ -499,8 +634,33 @@ BOOL IsWindowEnabled(HWND hWnd)
 
 CWnd::~CWnd()
 {
-    if (HWND h = m_hWnd)
-        ::DestroyWindow(h);
+    const HWND h = m_hWnd;
+    if (!h)
+        return;
+    WindowSystem& s = System();
+    const ThreadTag me = CurrentThread();
+    std::unique_lock<std::mutex> lock(s.mutex);
+    for (;;) {
+        Window* w = s.Find(h);
+        if (!w)
+            return;
+        if (!w->owner || w->owner == me) {
+            lock.unlock();
+            ::DestroyWindow(h);
+            return;
+        }
+        // The window's own thread destroys it, as it would a sent message;
+        // nothing reaches this object from now on. When that thread ends
+        // first, the window is destroyed here on the next round.
+        if (w->pWnd == this)
+            w->pWnd = nullptr;
+        m_hWnd = nullptr;
+        auto p = std::make_shared<SentMessage>();
+        p->msg = MSG{h, 0, 0, 0};
+        p->receiver = w->owner;
+        p->bDestroy = true;
+        SendAndWait(s, lock, me, p);
+    }
 }
 
 BOOL CWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
@@ -508,6 +668,7 @@ BOOL CWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, 
 {
     {
         WindowSystem& s = System();
+        const ThreadTag me = CurrentThread();
         std::lock_guard<std::mutex> lock(s.mutex);
         if (m_hWnd)
             return FALSE;
@@ -529,11 +690,10 @@ BOOL CWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, 
         HWND hWnd = reinterpret_cast<HWND>(s.NewHandle());
         s.windows.insert(s.windows.begin(),
                          Window{hWnd, this, hParent, rect, strClass, pfnProc,
-                                CString(lpszWindowName ? lpszWindowName : ""), dwStyle, nID,
-                                std::this_thread::get_id()});
+                                CString(lpszWindowName ? lpszWindowName : ""), dwStyle, nID, me});
         m_hWnd = hWnd;
     }
-    if (WindowProc(WM_CREATE, 0, 0) == -1) {
+    if (AfxCallWindowProc(this, WM_CREATE, 0, 0) == -1) {
         DestroyWindow();
         return FALSE;
     }

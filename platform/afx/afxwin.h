@@ -11,17 +11,30 @@
 //   NULL from then on.
 // - Handles are never reused, so a stale handle is simply invalid.
 // - A window belongs to the thread that created it. PostMessage may be called
-//   from any thread and appends to one queue that PeekMessage reads. A
-//   message loop (AfxPumpMessage, which the modal dialog loop runs) delivers
-//   the queued messages of its own thread's windows. SendMessage calls the
+//   from any thread and appends to one queue; only the window's own thread
+//   takes a window's messages off it (PeekMessage, and the message loop,
+//   AfxPumpMessage, which the modal dialog loop runs). SendMessage calls the
 //   window procedure at once on the window's own thread; from another thread
 //   it hands the message to the window's thread, which delivers it the next
 //   time it runs its message loop, and waits for the result, delivering the
-//   messages sent to its own windows meanwhile, as Windows does. Destroying a
-//   window drops its queued messages and releases every sender still
-//   waiting on it with 0; sending to a handle that is not a window returns 0
-//   at once. A thread that waits for a worker which sends to the thread's
-//   windows must therefore destroy them (or run its message loop) first.
+//   messages sent to its own windows meanwhile, as Windows does. The sender
+//   is released whatever the handler does: with 0 when it throws. Only the
+//   window's thread destroys it (a CWnd deleted on another thread has its
+//   window destroyed there, see ~CWnd). Destroying a window drops its queued
+//   messages and releases every sender still waiting on it with 0; sending
+//   to a handle that is not a window returns 0 at once, as does sending to a
+//   window whose thread has ended (nothing would deliver it; the window
+//   stays until its object goes). A thread that waits for a worker which
+//   sends to the thread's windows must therefore destroy them (or run its
+//   message loop) first.
+// - A framework exception (CException or a class derived from it) that
+//   leaves a window procedure, for a message sent, posted or dispatched, is
+//   reported as the framework does: its text (what()) is shown with
+//   AfxMessageBox (MB_ICONEXCLAMATION for CMemoryException, MB_ICONSTOP for
+//   the others), the message's result is 0 (-1 for WM_CREATE, which fails
+//   the window's creation, without a box) and the message loop goes on. Any
+//   other exception leaves the message loop, or SendMessage, after the
+//   sender of the message is released.
 // - Window classes are registered by name (AfxRegisterClass). The controls
 //   "Static", "Edit", "Button", "ComboBox" and "msctls_progress32" are
 //   built in; a library with a control of its own (a custom control that a
@@ -128,21 +141,33 @@ BOOL IsWindow(HWND hWnd);
 // Appends the message to the queue; FALSE (nothing posted) for a handle that
 // is not a window.
 BOOL PostMessage(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam);
-// The oldest queued message for hWnd (any window when NULL) whose id lies in
-// [wMsgFilterMin, wMsgFilterMax] (any id when both are 0); FALSE when there is
-// none. PM_REMOVE takes it off the queue.
+// Frees what a posted message's lParam points to.
+typedef void (*AFX_FREE_LPARAM)(LPARAM);
+// PostMessage for a message whose lParam points to memory that the message
+// owns: whoever takes the message off the queue (the message loop's handler,
+// or PeekMessage with PM_REMOVE) owns it from then on. pfnFree frees it when
+// nobody will: at once when nothing is posted, or when the window is
+// destroyed with the message still queued.
+BOOL AfxPostMessageOwned(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam, AFX_FREE_LPARAM pfnFree);
+// The oldest queued message for hWnd (any window of the calling thread when
+// NULL) whose id lies in [wMsgFilterMin, wMsgFilterMax] (any id when both are
+// 0); FALSE when there is none, and always for a window of another thread.
+// PM_REMOVE takes it off the queue.
 BOOL PeekMessage(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax, UINT wRemoveMsg);
 // Delivers the message to the window procedure and returns its result, on
 // the window's own thread (see the top of this file); 0 for a handle that is
-// not a window or a window destroyed before it got the message.
+// not a window, a window whose thread has ended, a window destroyed before it
+// got the message, or a handler that threw.
 LRESULT SendMessage(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam);
-// One turn of the calling thread's message loop: delivers every message sent
-// to the thread's windows from other threads, then takes the oldest posted
-// message for one of its windows, passes it to PreTranslateMessage of its
-// window and of each parent up to and including hWndStop (the first that
-// returns TRUE consumes it) and otherwise to the window's WindowProc. With
-// bWait, waits until at least one message was delivered. TRUE when a message
-// was delivered, FALSE when there was none (only without bWait).
+// One turn of the calling thread's message loop: delivers the messages sent
+// to the thread's windows from other threads before the turn began to
+// deliver (not those sent meanwhile, so that senders that keep sending do
+// not hold the loop in one turn), then takes the oldest posted message for
+// one of its windows, passes it to PreTranslateMessage of its window and of
+// each parent up to and including hWndStop (the first that returns TRUE
+// consumes it) and otherwise to the window's WindowProc. With bWait, waits
+// until at least one message was delivered. TRUE when a message was
+// delivered, FALSE when there was none (only without bWait).
 BOOL AfxPumpMessage(HWND hWndStop, BOOL bWait);
 
 // ---- Screen -----------------------------------------------------------------
@@ -364,8 +389,10 @@ constexpr UINT SWP_NOZORDER = 0x0004;
 // The top window, in z-order, among those whose parent is hWnd (the windows
 // without a parent when hWnd is NULL); NULL when there is none.
 HWND GetTopWindow(HWND hWnd);
-// Destroys the window (see CWnd::DestroyWindow); FALSE for a handle that is
-// not a window.
+// Destroys the window (see CWnd::DestroyWindow); FALSE, and nothing
+// changed, for a handle that is not a window and when called on a thread
+// other than the window's (any thread may destroy a window whose thread has
+// ended).
 BOOL DestroyWindow(HWND hWnd);
 // Reads and sets a window's text; nothing happens for a handle that is not
 // a window, and GetWindowText then gives an empty string. GetWindowText
@@ -401,6 +428,10 @@ private:
 class CWnd : public CCmdTarget {
 public:
     CWnd() = default;
+    // Destroys the window. On another thread than the window's, the window
+    // is first detached from this object (nothing reaches it any more) and
+    // destroyed on its own thread, which does it as it would deliver a sent
+    // message while this thread waits; directly when that thread has ended.
     ~CWnd() override;
 
     // Creates the window of class lpszClassName (NULL: a plain window whose
@@ -412,7 +443,8 @@ public:
     virtual BOOL Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
                         CWnd* pParentWnd, UINT nID);
     // Sends WM_NCDESTROY to the window class's procedure, destroys the
-    // window and detaches it from its object (m_hWnd becomes NULL).
+    // window and detaches it from its object (m_hWnd becomes NULL). FALSE,
+    // and nothing changed, as ::DestroyWindow.
     virtual BOOL DestroyWindow();
 
     HWND GetSafeHwnd() const { return m_hWnd; }
@@ -463,6 +495,8 @@ public:
 protected:
     // Every message delivered to the window: WM_COMMAND goes to OnCommand
     // (0 when handled), the rest and unhandled commands to DefWindowProc.
+    // A framework exception that leaves it is reported (see the top of this
+    // file).
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     // The window class's procedure.
     virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);

@@ -597,49 +597,54 @@ TEST(CDialogBeamDB, ImportingNoGirdersStillRefreshes)
     std::remove(path.c_str());
 }
 
-TEST(CDialogBeamDB, ATruncatedFileLeavesTheImportWithTheGirdersReadShown)
+TEST(CDialogBeamDB, ATruncatedFileIsReportedWithTheGirdersReadShownAndTheDialogOpen)
 {
-    CBeamDB ref;
-    Bytes ipc = SectionFileOf(ref.m_arrBeamIpcRoad, 0, 16);
-    ipc.erase(ipc.end() - 3, ipc.end());  // the last girder is cut short
-    Bytes psc = SectionFileOf(ref.m_arrBeamPscRoad, 0, 2);
-    psc.resize(944);  // the count says 3; two whole girders follow it
+    // The archive exception leaves the import handler; the dialog's window
+    // procedure shows its text in a message box and the dialog goes on,
+    // showing the girders read before the cut.
+    CBeamDB db;
+    const Bytes seventeen = SectionFileOf(db.m_arrBeamIpcRoad, 0, 16);
+    const Bytes three = SectionFileOf(db.m_arrBeamIpcRoad, 0, 2);
+    const size_t nTwo = SectionFileOf(db.m_arrBeamIpcRoad, 0, 1).size();
+    const Bytes psc = SectionFileOf(db.m_arrBeamPscRoad, 0, 2);
     struct Case {
-        const char* what;
-        Bytes file;
+        const char* name;
+        const Bytes& file;
         CObArray& from;
+        size_t nSize;  // the bytes left of it
         INT_PTR nKept;
-        const char* sCount;
-    } cases[] = {
-        {"IPC road, the last girder cut", ipc, ref.m_arrBeamIpcRoad, 16, "1 / 전체 단면수 : 16"},
-        {"PSC road, cut after the second girder", psc, ref.m_arrBeamPscRoad, 2, "1 / 전체 단면수 : 2"},
+        const char* pszCount;
+    } const cases[] = {
+        {"17 girders, cut inside the last", seventeen, db.m_arrBeamIpcRoad, seventeen.size() - 3, 16,
+         "1 / 전체 단면수 : 16"},
+        {"3 girders, cut inside the third", three, db.m_arrBeamIpcRoad, (nTwo + three.size()) / 2, 2,
+         "1 / 전체 단면수 : 2"},
+        {"3 PSC girders, cut after the second", psc, db.m_arrBeamPscRoad, 944, 2, "1 / 전체 단면수 : 2"},
     };
-    const std::string path = TempPath("dialog_beam_db_truncated.sec");
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        CBeamDB db;
+        SCOPED_TRACE(c.name);
+        CBeamDB target;
         CQuenorOptionStd std;
-        WriteFile(path, c.file);
+        const std::string path = TempPath("dialog_beam_db_truncated.sec");
+        WriteFile(path, Bytes(c.file.begin(), c.file.begin() + static_cast<std::ptrdiff_t>(c.nSize)));
         Chooser chooser(path);
-        CDialogBeamDB dlg(&std, &db, 2, FALSE, nullptr);
-        int nShown = -1;
-        std::string sCount;
-        EXPECT_THROW(RunDialog(dlg,
-                         [&](CDialogBeamDB& d) {
-                             try {
-                                 AfxUserClick(d, 3107);
-                             } catch (...) {
-                                 nShown = d.m_cbListDB.GetCount();
-                                 sCount = ItemText(d, 17099);
-                                 throw;
-                             }
-                         }),
-                     CArchiveException);
-        EXPECT_EQ(nShown, c.nKept);
-        EXPECT_EQ(sCount, c.sCount);
-        ASSERT_EQ(db.m_arrBeamPf.GetSize(), c.nKept);
+        ScopedMessageBoxHook hook([](LPCTSTR, UINT) { return IDOK; });
+        CDialogBeamDB dlg(&std, &target, 2, FALSE, nullptr);
+        EXPECT_EQ(RunDialog(dlg,
+                            [&](CDialogBeamDB& d) {
+                                EXPECT_TRUE(AfxUserClick(d, 3107));
+                                EXPECT_TRUE(d.ContinueModal());
+                                EXPECT_EQ(d.m_cbListDB.GetCount(), c.nKept);
+                                EXPECT_EQ(ItemText(d, 17099), c.pszCount);
+                                EXPECT_TRUE(AfxUserClick(d, IDOK));
+                            }),
+                  IDOK);
+        std::vector<AFX_MESSAGEBOX> boxes = AfxGetMessageBoxRecord();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].strText, CArchiveException(CArchiveException::endOfFile).what());
+        ASSERT_EQ(target.m_arrBeamPf.GetSize(), c.nKept);
         for (INT_PTR i = 0; i < c.nKept; ++i)
-            EXPECT_TRUE(Beam(db.m_arrBeamPf, i) == Beam(c.from, i)) << i;
+            EXPECT_TRUE(Beam(target.m_arrBeamPf, i) == Beam(c.from, i)) << i;
+        std::remove(path.c_str());
     }
-    std::remove(path.c_str());
 }

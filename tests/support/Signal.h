@@ -2,6 +2,8 @@
 // thread tests follow a fixed order of events instead of timing.
 #pragma once
 
+// <chrono> itself cannot be compiled for CP949 (its "µs" suffix); the
+// durations come with <condition_variable>.
 #include <condition_variable>
 #include <mutex>
 
@@ -17,6 +19,12 @@ public:
     {
         std::unique_lock<std::mutex> lock(m_mutex);
         m_cv.wait(lock, [this] { return m_bRaised; });
+    }
+    // FALSE when it was not raised within the time.
+    bool WaitRaisedFor(std::chrono::milliseconds timeout)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_cv.wait_for(lock, timeout, [this] { return m_bRaised; });
     }
     bool IsRaised()
     {

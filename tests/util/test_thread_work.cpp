@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <ctime>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "support/Messages.h"
@@ -298,8 +300,10 @@ TEST(ThreadWork, NotificationsArePostedToTheOwnerWindow)
     EXPECT_EQ(got[0].lParam, -2);
     EXPECT_EQ(got[1].message, WM_USER + 7);
     EXPECT_EQ(got[1].wParam, 3u);
-    EXPECT_EQ(reinterpret_cast<LPCTSTR>(got[1].lParam), job.m_sText.GetString());
-    EXPECT_STREQ(reinterpret_cast<LPCTSTR>(got[1].lParam), "진행 50%");
+    LPTSTR pText = reinterpret_cast<LPTSTR>(got[1].lParam);
+    EXPECT_NE(pText, job.m_sText.GetString());  // a copy of its own, the receiver's to free
+    EXPECT_STREQ(pText, "진행 50%");
+    delete[] pText;
 }
 
 TEST(ThreadWork, NothingIsPostedWithoutAWindowOrMessage)
@@ -326,4 +330,115 @@ TEST(ThreadWork, NothingIsPostedWithoutAWindowOrMessage)
     EXPECT_FALSE(gone.m_bPostedNumber);
     EXPECT_FALSE(gone.m_bPostedText);
     EXPECT_TRUE(DrainQueue().empty());
+}
+
+namespace {
+
+// Posts each of its texts, in order.
+class TextJob : public CThreadWork {
+public:
+    explicit TextJob(std::vector<std::string> texts) : m_texts(std::move(texts)) {}
+    UINT DoWork() override
+    {
+        for (const std::string& t : m_texts)
+            PostMessageText(0, t.c_str());
+        return 0;
+    }
+    const std::vector<std::string> m_texts;
+};
+
+// Takes each text notification as a receiver does: reads the text, keeps a
+// copy and frees the notification's own.
+class TextReceiver : public CWnd {
+public:
+    std::vector<std::string> m_texts;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message != WM_USER + 3)
+            return CWnd::WindowProc(message, wParam, lParam);
+        LPTSTR pText = reinterpret_cast<LPTSTR>(lParam);
+        m_texts.emplace_back(pText);
+        delete[] pText;
+        return 0;
+    }
+};
+
+}  // namespace
+
+TEST(ThreadWork, EachPostedTextStaysTheReceiversUntilItFreesIt)
+{
+    // Three texts, each longer than the one before, posted before the owner
+    // handles any: each notification reads its own text.
+    DrainQueue();
+    const std::vector<std::string> texts = {
+        "첫 번째 경간을 계산하는 중입니다",
+        "두 번째 경간의 받침 위치를 계산하는 중입니다",
+        "세 번째 경간의 받침 위치와 거더 높이를 계산하는 중입니다",
+    };
+    TextReceiver owner;
+    ASSERT_TRUE(owner.Create(nullptr, "texts", 0, CRect(), nullptr, 0));
+    TextJob job(texts);
+    ASSERT_TRUE(job.Begin(&owner, WM_USER + 3));
+    job.Wait();
+    EXPECT_EQ(job.m_sText, CString(texts.back().c_str()));
+    while (AfxPumpMessage(nullptr, FALSE)) {
+    }
+    EXPECT_EQ(owner.m_texts, texts);
+
+    // Texts the owner never takes go with its window (no leak under the
+    // address sanitizer), and a text posted to no window is not kept.
+    TextJob unread(texts);
+    ASSERT_TRUE(unread.Begin(&owner, WM_USER + 3));
+    unread.Wait();
+    owner.DestroyWindow();
+    TextJob nowhere(texts);
+    ASSERT_TRUE(nowhere.Begin(&owner, WM_USER + 3));
+    nowhere.Wait();
+    EXPECT_EQ(nowhere.m_sText, CString(texts.back().c_str()));
+    EXPECT_TRUE(DrainQueue().empty());
+    EXPECT_EQ(owner.m_texts.size(), texts.size());
+}
+
+TEST(ThreadWork, TextsHandledWhileTheJobPostsMoreArriveWhole)
+{
+    // The owner reads each text while the job goes on posting.
+    const int n = 500;
+    std::vector<std::string> texts;
+    for (int i = 0; i < n; ++i)
+        texts.push_back("진행 " + std::to_string(i) + " / " + std::to_string(n) + " : 받침 위치 계산");
+    TextReceiver owner;
+    ASSERT_TRUE(owner.Create(nullptr, "texts", 0, CRect(), nullptr, 0));
+    TextJob job(texts);
+    ASSERT_TRUE(job.Begin(&owner, WM_USER + 3));
+    while (owner.m_texts.size() < texts.size())
+        AfxPumpMessage(nullptr, TRUE);
+    job.Wait();
+    EXPECT_EQ(owner.m_texts, texts);
+}
+
+TEST(ThreadWork, WaitBlocksWithoutUsingTheProcessor)
+{
+    // The job is held for 300 ms; the thread waiting for it uses the
+    // processor for a small part of that at most.
+    JobRecord r;
+    RecordingJob job(&r, RecordingJob::gated);
+    ASSERT_TRUE(job.Begin(nullptr, 0));
+    r.started.WaitRaised();
+    std::thread releaser([&r] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        r.release.Raise();
+    });
+    auto cpuNow = [] {
+        timespec ts{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+        return std::chrono::seconds(ts.tv_sec) + std::chrono::nanoseconds(ts.tv_nsec);
+    };
+    const auto cpuBefore = cpuNow();
+    job.Wait();
+    const auto cpuUsed = cpuNow() - cpuBefore;
+    releaser.join();
+    EXPECT_EQ(job.m_nResult, 42u);
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(cpuUsed).count(), 100);
 }

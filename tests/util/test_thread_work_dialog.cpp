@@ -2,12 +2,18 @@
 // steps to the dialog's bar and posts IDOK to close it.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <memory>
+#include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/afx/afx.h"
 #include "tests/support/DialogUser.h"
 #include "tests/support/RecordingWnd.h"
+#include "tests/support/Signal.h"
+#include "tests/support/Stuck.h"
 #include "util/ThreadWork.h"
 
 namespace {
@@ -147,4 +153,133 @@ TEST(ThreadWorkDialog, ADialogClosedWhileItsJobStillSendsDoesNotDeadlock)
         ASSERT_EQ(results[i], 0) << i;  // the window was gone
     // The job's IDOK, posted while or after the dialog closed, changed
     // nothing: the first end (Escape) stood.
+}
+
+namespace {
+
+// What the job of an OkDialog did, kept outside the dialog.
+struct OkJobRecord {
+    Signal ended;  // raised by the job as it returns
+    LRESULT okResult = -1;
+};
+
+// Ends itself through its job, which sends it IDOK and then posts IDCANCEL.
+// Its OnOK fails: with a framework exception (the data exchange names a
+// control the dialog does not have) or with another one, as a bug would.
+class OkDialog : public CDialog, public CThreadWork {
+public:
+    OkDialog(BOOL bFrameworkFault, OkJobRecord* pRecord)
+        : CDialog(IDD_PROGRESS), m_bFrameworkFault(bFrameworkFault), m_pRecord(pRecord)
+    {
+        RegisterProgressTemplate();
+    }
+    ~OkDialog() override { Wait(); }
+
+    UINT DoWork() override
+    {
+        OkJobRecord* r = m_pRecord;
+        r->okResult = ::SendMessage(m_hWnd, WM_COMMAND, IDOK, 0);
+        ::PostMessage(m_hWnd, WM_COMMAND, IDCANCEL, 0);
+        r->ended.Raise();
+        return 0;
+    }
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        if (pDX->m_bSaveAndValidate)
+            DDX_Text(pDX, 999, m_sMissing);
+    }
+    void OnOK() override
+    {
+        if (!m_bFrameworkFault)
+            throw std::runtime_error("bug in OnOK");
+        CDialog::OnOK();
+    }
+    BOOL OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        Begin(nullptr, 0);
+        return TRUE;
+    }
+
+private:
+    const BOOL m_bFrameworkFault;
+    OkJobRecord* const m_pRecord;
+    CString m_sMissing;
+};
+
+}  // namespace
+
+TEST(ThreadWorkDialog, AnOkThatFailsNeverLeavesTheJobWaiting)
+{
+    // The job's send returns 0 whatever OnOK does, so that the dialog's
+    // destructor, waiting for the job, never waits on a job that waits on
+    // the dialog. A framework exception is reported and the dialog goes on
+    // (until the job's IDCANCEL); any other leaves DoModal.
+    struct Case {
+        const char* name;
+        BOOL bFrameworkFault;
+        INT_PTR nResult;
+        const char* pszThrown;  // what leaves DoModal, "" for nothing
+        const char* pszBox;     // the box shown, "" for none
+    } const cases[] = {
+        {"framework exception", TRUE, IDCANCEL, "", "invalid argument"},
+        {"another exception", FALSE, -99, "bug in OnOK", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedMessageBoxHook hook([](LPCTSTR, UINT) { return IDOK; });
+        OkJobRecord record;
+        auto pDlg = std::make_unique<OkDialog>(c.bFrameworkFault, &record);
+        INT_PTR nResult = -99;
+        std::string thrown;
+        try {
+            nResult = pDlg->DoModal();
+        } catch (const std::exception& e) {
+            thrown = e.what();
+        }
+        ExpectRaisedOrEnd(record.ended, "the job's send of IDOK");
+        pDlg.reset();
+        EXPECT_EQ(nResult, c.nResult);
+        EXPECT_EQ(thrown, c.pszThrown);
+        EXPECT_EQ(record.okResult, 0);
+        std::vector<AFX_MESSAGEBOX> boxes = AfxGetMessageBoxRecord();
+        if (*c.pszBox) {
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_EQ(boxes[0].strText, c.pszBox);
+        } else {
+            EXPECT_TRUE(boxes.empty());
+        }
+    }
+}
+
+TEST(ThreadWorkDialog, AHostDrainingItsQueueLeavesTheDialogItsOk)
+{
+    // The progress dialog runs on a thread of its own while the host's
+    // thread drains its own queue: the IDOK that the job posts to the dialog
+    // is the dialog's thread's to take. A message the host took anyway is
+    // handed back, so that the dialog still ends, and counted.
+    for (int round = 0; round < 10; ++round) {
+        SCOPED_TRACE(round);
+        std::atomic<bool> bDone{false};
+        INT_PTR nResult = 0;
+        std::thread dialogThread([&] {
+            ProgressDialog dlg(20);
+            nResult = dlg.DoModal();
+            bDone = true;
+        });
+        int nTaken = 0;
+        while (!bDone) {
+            MSG msg;
+            if (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
+                ++nTaken;
+                ::PostMessage(msg.hwnd, msg.message, msg.wParam, msg.lParam);
+                break;
+            }
+        }
+        dialogThread.join();
+        EXPECT_EQ(nTaken, 0);
+        EXPECT_EQ(nResult, IDOK);
+    }
 }

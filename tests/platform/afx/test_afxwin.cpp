@@ -146,6 +146,33 @@ TEST_F(WindowTest, PostedMessagesQueueInOrderAndFilter)
     EXPECT_EQ(left[0].hwnd, b.m_hWnd);
 }
 
+TEST_F(WindowTest, AMessageThatOwnsItsDataIsFreedOnlyWhenNobodyTakesIt)
+{
+    static std::vector<LPARAM> freed;
+    freed.clear();
+    const AFX_FREE_LPARAM pfnFree = [](LPARAM lParam) { freed.push_back(lParam); };
+    CWnd a;
+    ASSERT_TRUE(a.Create(nullptr, "a", 0, CRect(), nullptr, 0));
+
+    // Taken off the queue: the taker's.
+    EXPECT_TRUE(AfxPostMessageOwned(a.m_hWnd, WM_USER, 0, 11, pfnFree));
+    MSG msg;
+    ASSERT_TRUE(PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(msg.lParam, 11);
+    EXPECT_TRUE(freed.empty());
+
+    // Dropped with its window, or never posted: freed, once each.
+    EXPECT_TRUE(AfxPostMessageOwned(a.m_hWnd, WM_USER, 0, 12, pfnFree));
+    EXPECT_TRUE(PostMessage(a.m_hWnd, WM_USER, 0, 13));
+    HWND hOld = a.m_hWnd;
+    a.DestroyWindow();
+    EXPECT_EQ(freed, (std::vector<LPARAM>{12}));
+    EXPECT_FALSE(AfxPostMessageOwned(hOld, WM_USER, 0, 14, pfnFree));
+    EXPECT_FALSE(AfxPostMessageOwned(nullptr, WM_USER, 0, 15, nullptr));
+    EXPECT_EQ(freed, (std::vector<LPARAM>{12, 14}));
+    EXPECT_TRUE(DrainQueue().empty());
+}
+
 TEST_F(WindowTest, MessagesPostedFromManyThreadsAllArrive)
 {
     CWnd wnd;

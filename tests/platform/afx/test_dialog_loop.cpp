@@ -491,3 +491,69 @@ TEST(DialogLoop, ADialogThatEndsItselfRunsWithOrWithoutAUser)
     EXPECT_EQ(person.DoModal(), IDCANCEL);
     EXPECT_EQ(person.m_nPreTranslated, 0);
 }
+
+TEST(DialogLoop, AnEndedDialogReturnsWhileThreadsKeepSending)
+{
+    // Three threads keep sending to a dialog that ends itself at the 20th
+    // message, each handled in about 1 ms. A turn of the loop delivers only
+    // what was sent before it, so the loop sees the end in the turn that
+    // ended it: at most one message of each other sender follows the end.
+    constexpr int nSenders = 3;
+    constexpr int nMaxSends = 400;  // each; bounds the test when the loop does not end
+    class Busy : public CDialog {
+    public:
+        Busy() : CDialog(IDD_SELF) { RegisterLoopTemplates(); }
+        ~Busy() override
+        {
+            for (std::thread& t : m_senders)
+                t.join();
+        }
+        std::atomic<int> m_nHandled{0};
+        int m_nAfterEnd = 0;
+
+    protected:
+        BOOL OnInitDialog() override
+        {
+            HWND hDlg = m_hWnd;
+            for (int i = 0; i < nSenders; ++i)
+                m_senders.emplace_back([hDlg] {
+                    for (int n = 0; n < nMaxSends; ++n)
+                        if (::SendMessage(hDlg, WM_USER + 1, 0, 0) == 0)
+                            break;  // the dialog is gone
+                });
+            return CDialog::OnInitDialog();
+        }
+        LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+        {
+            if (message != WM_USER + 1)
+                return CDialog::WindowProc(message, wParam, lParam);
+            if (!ContinueModal())
+                ++m_nAfterEnd;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (++m_nHandled == 20)
+                EndDialog(IDOK);
+            return 1;
+        }
+        std::vector<std::thread> m_senders;
+    };
+    struct Case {
+        const char* name;
+        AFX_DIALOG_USER user;
+    };
+    const Case cases[] = {
+        {"no user", nullptr},
+        {"a user that lets it run", [](CDialog& d) { EXPECT_EQ(AfxUserWait(d), IDOK); }},
+        {"a user pressing keys", [](CDialog& d) {
+             while (AfxUserKey(d, VK_TAB)) {
+             }
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedDialogUser user(c.user);
+        Busy dlg;
+        EXPECT_EQ(dlg.DoModal(), IDOK);
+        EXPECT_GE(dlg.m_nHandled, 20);
+        EXPECT_LT(dlg.m_nAfterEnd, nSenders);
+    }
+}
