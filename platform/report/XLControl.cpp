@@ -349,9 +349,8 @@ private:
     }
 
     // Computes a formula from the results of the formulas it refers to (a
-    // busy one is a cycle).
-    // cycle). One that meets a formula not evaluated yet fails with
-    // m_pWaiting at that reference; otherwise m_pWaiting is NULL.
+    // busy one is a cycle). One that meets a formula not evaluated yet fails
+    // with m_pWaiting at that reference; otherwise m_pWaiting is NULL.
     bool Compute(std::string_view text, double& value)
     {
         m_p = text.data();
